@@ -1,0 +1,36 @@
+#include "platform/random.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+constexpr int64_t kModulus = 2147483647;  // 2^31 - 1
+constexpr int64_t kMultiplier = 16807;
+constexpr int64_t kFallbackState = 1;
+int64_t gState = kFallbackState;
+}  // namespace
+
+void math_set_seed(int32_t seed) {
+  int64_t s = static_cast<int64_t>(static_cast<uint32_t>(seed) & 0x7FFFFFFFu);
+  if (s == 0 || s == kModulus) s = kFallbackState;
+  gState = s;
+}
+
+int32_t math_random_step() {
+  gState = (kMultiplier * gState) % kModulus;
+  return static_cast<int32_t>(gState);
+}
+
+double math_random_between(double a, double b) {
+  const double lo = a < b ? a : b;
+  const double hi = a < b ? b : a;
+  const double r = static_cast<double>(math_random_step()) / static_cast<double>(kModulus);
+  return lo + r * (hi - lo);
+}
+
+double math_sin(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
+double math_cos(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
+double math_atan2(double y, double x) { return std::atan2(y, x) * 180.0 / std::numbers::pi; }
+double math_sqrt(double v) { return std::sqrt(v); }
+double math_pow(double base, double exponent) { return std::pow(base, exponent); }
+double math_abs(double v) { return std::fabs(v); }

@@ -1,0 +1,48 @@
+#include "platform/system.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+std::function<void(int)>& exitHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+[[noreturn]] void leave(int status) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (exitHook()) exitHook()(status);
+  std::exit(status);
+}
+
+void onFault(int sig) {
+  const char* name = sig == SIGSEGV ? "segmentation fault" : sig == SIGBUS ? "bus error"
+                   : sig == SIGFPE  ? "floating-point exception" : "illegal instruction";
+  const char prefix[] = "Fatal error: ";
+  ssize_t ignored = write(STDERR_FILENO, prefix, sizeof prefix - 1);
+  ignored = write(STDERR_FILENO, name, std::strlen(name));
+  ignored = write(STDERR_FILENO, "\n", 1);
+  (void)ignored;
+  _exit(128 + sig);
+}
+}  // namespace
+
+void sys_end() { leave(0); }
+
+void sys_fail(const std::string& message, int status) {
+  if (!message.empty()) {
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  leave(status);
+}
+
+void sys_set_exit_hook(std::function<void(int)> hook) { exitHook() = std::move(hook); }
+
+void sys_install_fault_handlers() {
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onFault);
+}

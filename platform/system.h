@@ -1,0 +1,24 @@
+#pragma once
+// Leaving the program, and what happens to errors nobody caught.
+
+#include <functional>
+#include <string>
+
+// Ends the program with exit code 0: flushes the log and calls the exit hook.
+[[noreturn]] void sys_end();
+
+// Ends the program with the given status after writing `message` (if not
+// empty) and a line end to standard error. Used for uncaught exceptions (255).
+[[noreturn]] void sys_fail(const std::string& message, int status);
+
+// Tests replace the process exit: the hook is called with the status and
+// must not return (it throws, typically). An empty function restores exit().
+void sys_set_exit_hook(std::function<void(int)> hook);
+
+// Installs handlers for SIGSEGV, SIGBUS, SIGFPE and SIGILL that name the
+// signal on standard error and end with a non-zero status (128 + signal).
+void sys_install_fault_handlers();
+
+// Released-object collection: objects are freed at their last release, so
+// there is nothing to collect.
+inline void gc_collect() {}
