@@ -35,4 +35,16 @@ function(glimmer_link_all)
   get_property(libs GLOBAL PROPERTY GLIMMER_LIBRARIES)
   list(JOIN libs "," joined)
   target_link_libraries(glimmer_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
+  # The group drops its members' own dependencies (libxml2, ...) from the
+  # link line, so programs get them here; they end up before the group, which
+  # the toolchain's default --as-needed would ignore.
+  foreach(lib IN LISTS libs)
+    get_target_property(deps ${lib} LINK_LIBRARIES)
+    foreach(dep IN LISTS deps)
+      if(NOT dep IN_LIST libs)
+        target_link_libraries(glimmer_all INTERFACE ${dep})
+      endif()
+    endforeach()
+  endforeach()
+  target_link_options(glimmer_all INTERFACE "LINKER:--no-as-needed")
 endfunction()
