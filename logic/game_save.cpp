@@ -22,7 +22,7 @@ TGameLoadResult gameLogicFromSaveBytes(std::string_view bytes) {
     result.reason = e.what();
     return result;
   }
-  if (&object->classInfo() != &TGameLogic().classInfo()) {
+  if (!dynamic_cast<TGameLogic*>(object.get())) {
     result.reason = "the save holds a " + object->classInfo().name() + ", not a TGameLogic";
     return result;
   }

@@ -23,7 +23,7 @@ protected:
   static std::unique_ptr<T> read(const std::string& text) {
     TPersist persist;
     std::unique_ptr<TObject> object = persist.DeSerialize(text);
-    if (!object || &object->classInfo() != &T().classInfo()) return nullptr;
+    if (!dynamic_cast<T*>(object.get())) return nullptr;
     return std::unique_ptr<T>(static_cast<T*>(object.release()));
   }
 
