@@ -1,0 +1,161 @@
+// Ogg Vorbis files through libvorbisfile. The file's bytes stay in memory;
+// every voice decodes them anew through read/seek/close/tell callbacks over a
+// stream on those bytes. Every libvorbis result is checked: a stream that
+// cannot be opened gives no sound, one that breaks while playing just ends.
+
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/media/audio_sound_data.h"
+#include "platform/stream.h"
+
+namespace {
+constexpr long kMaxRate = 384000;
+
+// A read-only stream over bytes shared by every voice of one sound.
+class TSharedBytesStream : public TStream {
+public:
+  explicit TSharedBytesStream(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {}
+  int32_t Pos() override { return at_; }
+  int32_t Size() override { return static_cast<int32_t>(bytes_->size()); }
+  int32_t Seek(int32_t position) override {
+    at_ = std::clamp(position, 0, Size());
+    return at_;
+  }
+  void Flush() override {}
+  void Close() override {}
+  int32_t Read(void* buffer, int32_t count) override {
+    const int32_t n = std::clamp(Size() - at_, 0, std::max(count, 0));
+    std::memcpy(buffer, bytes_->data() + at_, static_cast<size_t>(n));
+    at_ += n;
+    return n;
+  }
+  int32_t Write(const void*, int32_t) override { return 0; }
+
+private:
+  std::shared_ptr<const std::string> bytes_;
+  int32_t at_ = 0;
+};
+
+size_t streamRead(void* buffer, size_t size, size_t count, void* source) {
+  if (size == 0) return 0;
+  auto* stream = static_cast<TStream*>(source);
+  const size_t want = std::min<size_t>(size * count, INT32_MAX);
+  return static_cast<size_t>(stream->Read(buffer, static_cast<int32_t>(want))) / size;
+}
+
+int streamSeek(void* source, ogg_int64_t offset, int whence) {
+  auto* stream = static_cast<TStream*>(source);
+  const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? stream->Pos() : stream->Size();
+  const ogg_int64_t target = base + offset;
+  if (target < 0 || target > stream->Size()) return -1;
+  stream->Seek(static_cast<int32_t>(target));
+  return 0;
+}
+
+int streamClose(void*) { return 0; }  // the reader owns the stream
+
+long streamTell(void* source) { return static_cast<TStream*>(source)->Pos(); }
+
+const ov_callbacks kStreamCallbacks = {streamRead, streamSeek, streamClose, streamTell};
+
+// One open decoder over its own stream.
+struct TVorbisFile {
+  explicit TVorbisFile(std::shared_ptr<const std::string> bytes) : stream(std::move(bytes)) {}
+  ~TVorbisFile() {
+    if (open) ov_clear(&file);
+  }
+  TVorbisFile(const TVorbisFile&) = delete;
+  TVorbisFile& operator=(const TVorbisFile&) = delete;
+
+  bool Open() {
+    open = ov_open_callbacks(static_cast<TStream*>(&stream), &file, nullptr, 0, kStreamCallbacks) == 0;
+    return open;
+  }
+
+  TSharedBytesStream stream;
+  OggVorbis_File file{};
+  bool open = false;
+};
+
+class TVorbisReader : public TSoundReader {
+public:
+  TVorbisReader(std::unique_ptr<TVorbisFile> vf, long rate) : vf_(std::move(vf)), rate_(rate) {}
+
+  int32_t Read(float* stereo, int32_t frames) override {
+    int32_t done = 0;
+    while (done < frames && !ended_) {
+      float** pcm = nullptr;
+      int link = 0;
+      const long got = ov_read_float(&vf_->file, &pcm, frames - done, &link);
+      if (got == OV_HOLE) continue;  // a gap in the data: go on after it
+      if (got <= 0) {
+        ended_ = true;
+        break;
+      }
+      const vorbis_info* info = ov_info(&vf_->file, link);
+      // A chained stream whose later part changes the rate or the channel
+      // count ends where the change starts.
+      if (!info || info->rate != rate_ || info->channels < 1 || info->channels > 2) {
+        ended_ = true;
+        break;
+      }
+      for (long i = 0; i < got; ++i) {
+        stereo[2 * done] = pcm[0][i];
+        stereo[2 * done + 1] = info->channels == 2 ? pcm[1][i] : pcm[0][i];
+        ++done;
+      }
+    }
+    return done;
+  }
+
+private:
+  std::unique_ptr<TVorbisFile> vf_;
+  long rate_;
+  bool ended_ = false;
+};
+
+class TVorbisSound : public TSoundData {
+public:
+  TVorbisSound(const std::string& path, int32_t rate, int32_t channels, int64_t frames,
+               std::shared_ptr<const std::string> bytes)
+      : TSoundData(path, rate, channels, frames), bytes_(std::move(bytes)) {}
+
+  std::unique_ptr<TSoundReader> OpenReader() const override {
+    auto vf = std::make_unique<TVorbisFile>(bytes_);
+    if (!vf->Open()) return nullptr;
+    return std::make_unique<TVorbisReader>(std::move(vf), Rate());
+  }
+
+private:
+  std::shared_ptr<const std::string> bytes_;
+};
+}  // namespace
+
+std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string bytes, std::string& why) {
+  if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
+    why = "file too large";
+    return nullptr;
+  }
+  auto shared = std::make_shared<const std::string>(std::move(bytes));
+  TVorbisFile vf(shared);
+  if (!vf.Open()) {
+    why = "not an Ogg Vorbis stream";
+    return nullptr;
+  }
+  const vorbis_info* info = ov_info(&vf.file, 0);
+  if (!info || info->channels < 1 || info->channels > 2 || info->rate < 1 || info->rate > kMaxRate) {
+    why = "unsupported Vorbis form";
+    return nullptr;
+  }
+  const ogg_int64_t frames = ov_pcm_total(&vf.file, -1);
+  if (frames < 0) {
+    why = "length unknown";
+    return nullptr;
+  }
+  return std::make_shared<TVorbisSound>(path, static_cast<int32_t>(info->rate), info->channels,
+                                        static_cast<int64_t>(frames), shared);
+}
