@@ -1,0 +1,49 @@
+#pragma once
+// Polled input: mouse, keys, typed characters and the window's close button.
+//
+// The window's events are drained once per frame (in gfx_flip, and once when
+// a display opens); every query of a frame reads that snapshot. When a press
+// and its release come in the same drain, the press counts now and the release
+// at the next drain, so a quick click is seen in at least one frame.
+// Both backends feed the same state machine.
+
+#include <cstdint>
+
+// Windows virtual-key codes, the game's key numbers. Letters are 'A' ... 'Z'
+// (65 ... 90) and digits '0' ... '9' (48 ... 57).
+inline constexpr int kVkBack = 8;
+inline constexpr int kVkReturn = 13;  // both Enter keys
+inline constexpr int kVkEscape = 27;
+inline constexpr int kVkSpace = 32;
+
+inline constexpr int kMouseLeft = 1;
+inline constexpr int kMouseRight = 2;
+inline constexpr int kMouseMiddle = 3;
+
+// Pointer position in display (logical) pixels; (0, 0) until the first move.
+// Kept by inp_flush_mouse.
+int inp_mouse_x();
+int inp_mouse_y();
+// 1 from the press of the button until its release or the next
+// inp_flush_mouse; after a flush 0 until the button is pressed again.
+// Buttons outside 1 ... 3 give 0.
+int inp_mouse_down(int button);
+// Forgets every button's held state.
+void inp_flush_mouse();
+
+// 1 from the key's press until its release or the next inp_flush_keys.
+// Codes outside 0 ... 255 give 0.
+int inp_key_down(int vk);
+// Presses of the key since its last query (auto-repeat not counted); the
+// query resets the count.
+int inp_key_presses(int vk);
+// The next typed character (a Unicode code point), 0 when none is queued.
+// Typed characters repeat while a key is held.
+int inp_get_char();
+// Forgets held keys, press counts and queued characters.
+void inp_flush_keys();
+
+// 1 when the window's close button (or the window manager's close action)
+// was used since the last call; the call clears it. SIGINT and SIGTERM are no
+// close request: they end the process.
+int inp_app_terminate_requested();
