@@ -1,0 +1,73 @@
+#pragma once
+// Reading XML documents (the level files) into trees, over libxml2.
+//
+// The reader is safe for any input: no network, no DTD loading, no entity
+// substitution, and a document that declares a DOCTYPE (and with it entities)
+// is refused outright. Nesting deeper than libxml2's limit of 256 elements is
+// refused. Character references and the five predefined entities work.
+// libxml2 prints nothing; a document that cannot be read simply gives no
+// document.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _xmlDoc;
+struct _xmlNode;
+
+// getChildren(kXmlElementNode) gives the element children.
+constexpr int32_t kXmlElementNode = 1;
+
+// The largest file parseFile reads, and the most bytes GetText returns.
+constexpr int32_t kXmlMaxFileBytes = 4 * 1024 * 1024;
+constexpr int32_t kXmlMaxTextBytes = 64 * 1024;
+
+// A node of a parsed document, or the null node. A node is valid only while
+// its document lives; every call on the null node returns an empty result.
+class TxmlNode {
+public:
+  TxmlNode() = default;
+  explicit TxmlNode(_xmlNode* node) : node_(node) {}
+
+  bool isNull() const { return node_ == nullptr; }
+
+  // The children of that node type, in document order (type 1: elements).
+  std::vector<TxmlNode> getChildren(int32_t nodeType) const;
+  // The element's name, exactly as written (UTF-8).
+  std::string getName() const;
+  // The element's text and CDATA children joined, references replaced,
+  // white space unchanged; at most kXmlMaxTextBytes bytes (cut at a
+  // character boundary).
+  std::string GetText() const;
+
+private:
+  _xmlNode* node_ = nullptr;
+};
+
+class TxmlDoc {
+public:
+  // The document of a file (path rules of platform/files.h), or nullptr when
+  // the file is missing, larger than kXmlMaxFileBytes, not well-formed,
+  // nested too deep or carries a DOCTYPE. Encoding from the XML declaration,
+  // UTF-8 by default.
+  static std::shared_ptr<TxmlDoc> parseFile(const std::string& path);
+  // The same for bytes held in memory.
+  static std::shared_ptr<TxmlDoc> parseBytes(std::string_view bytes);
+
+  ~TxmlDoc();
+  TxmlDoc(const TxmlDoc&) = delete;
+  TxmlDoc& operator=(const TxmlDoc&) = delete;
+
+  // The root element, or the null node when the document has none (or was
+  // freed).
+  TxmlNode getRootElement() const;
+  // Releases the tree; every node of it becomes invalid. A second call does
+  // nothing (the destructor calls it too).
+  void free();
+
+private:
+  explicit TxmlDoc(_xmlDoc* doc) : doc_(doc) {}
+  _xmlDoc* doc_ = nullptr;
+};

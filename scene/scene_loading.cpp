@@ -1,0 +1,92 @@
+// Loading a location: the pictures all locations share, the level file, the
+// pictures of the level, and what a change of location drops.
+
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "scene/scene.h"
+#include "scene/shared_pictures.h"
+
+namespace {
+// Half the sparkle strip's 80 px offset: the sparkle is centred on the object.
+constexpr int32_t kSparkleOffset = 40;
+// A quest sparkle first plays 1 to 5 s plus its 5 s rest after loading.
+constexpr double kSparkleStartMinS = 1.0;
+constexpr double kSparkleStartMaxS = 5.0;
+}  // namespace
+
+int32_t TScene::loadGraphicsForGame() {
+  numberOfAnims = kNumberOfAnimSlots;
+  anim.clear();
+  for (int32_t i = 0; i < numberOfAnims; ++i) anim.push_back(std::make_shared<TAnimation>());
+  numberOfAnims2 = kNumberOfAnim2Slots;
+  anim2.clear();
+  for (int32_t i = 0; i < numberOfAnims2; ++i) anim2.push_back(std::make_shared<TAnimation2>());
+  for (const TStripSlotPicture& s : kSharedStripSlots) anim[s.slot]->Load(s.file, s.cellWidth, s.cellHeight, s.frames);
+  for (const TNumberedSlotPicture& s : kSharedNumberedSlots) anim2[s.slot]->Load(s.folder, s.frames);
+
+  animExplosion = std::make_shared<TAnimation>();
+  animExplosion->Load(kExplosionStrip.file, kExplosionStrip.cellWidth, kExplosionStrip.cellHeight,
+                      kExplosionStrip.frames);
+  sceneExplosion = TSceneAnimation{};
+
+  imageScanteie.clear();
+  for (const char* address : kSparkPictures) imageScanteie.push_back(gfx_load_image(address, kImageAutoFlags));
+  imageScanteieGlow.clear();
+  for (const char* address : kSparkGlowPictures) imageScanteieGlow.push_back(gfx_load_image(address, kImageAutoFlags));
+
+  imageLogicFlag.assign(kOverlaySlots, nullptr);
+
+  font = gfx_load_image_font(kGameFont, kGameFontSize, kGameFontStyle);
+  gfx_set_image_font(font);
+
+  blackLabel = gfx_load_image(kBlackLabelPicture, kImageAutoFlags);
+  return 0;
+}
+
+int32_t TScene::loadScene() {
+  objectBackgroundImage = gfx_load_image(kLevelsFolder + backgroundImageName, 0);
+  for (THiddenObject& o : ho) o.Load(itemsFolder);
+  for (TQuestObject& o : qo) o.Load();
+
+  qoAnim.assign(qo.size(), TQuestObjectAnimation{});
+  for (size_t i = 0; i < qo.size(); ++i) {
+    const TQuestObject& o = qo[i];
+    TQuestObjectAnimation& a = qoAnim[i];
+    a.posX = o.PosX + o.imgWidth / 2 - kSparkleOffset;
+    a.posY = o.PosY + o.imgHeight / 2 - kSparkleOffset;
+    a.currentFrame = 0;
+    a.pauseElapsed = 1.0f;
+    const double r = math_random_between(kSparkleStartMinS, kSparkleStartMaxS);
+    a.pauseLastElapsed = static_cast<float>(static_cast<double>(sys_clock_ms()) + r * 1000.0);
+  }
+  return 0;
+}
+
+int32_t TScene::unloadSceneGraphics() {
+  for (int32_t i = 0; i < numberOfAnims && i < static_cast<int32_t>(anim.size()); ++i) {
+    if (i != kAnimPoiStar && i != kAnimQuestSparkle) anim[i] = nullptr;
+  }
+  for (int32_t i = 0; i < numberOfAnims2 && i < static_cast<int32_t>(anim2.size()); ++i) {
+    if (i != kAnim2HiddenObjectMarker) anim2[i] = nullptr;
+  }
+  for (int32_t i = 0; i < kFirstKeptOverlaySlot && i < static_cast<int32_t>(imageLogicFlag.size()); ++i) {
+    imageLogicFlag[i] = nullptr;
+  }
+  return 0;
+}
+
+int32_t TScene::nextScene(int32_t id) {
+  // A level that cannot be read keeps the whole location as it is, overlays
+  // included, so the scene never shows one location's pictures with another's
+  // rules.
+  if (parseDoc(levelFileName(id)) != kLevelRead) return kLevelNotRead;
+  unloadSceneGraphics();
+  loadSceneGraphics(id);
+  return kLevelRead;
+}
+
+int32_t TScene::finishLoadingTheScene() {
+  if (sceneType == kLevelTypeHiddenObject) chooseHO();
+  loadScene();
+  return 0;
+}
