@@ -19,9 +19,12 @@
 // The largest picture accepted, in each direction; larger ones do not load.
 inline constexpr int32_t kMaxImageSide = 8192;
 
-// Load flags: -1 = masked (exact black becomes transparent in pictures
-// without their own alpha) and filtered (linear sampling when drawn rotated,
-// scaled or at a fractional place); 0 = neither (nearest sampling).
+// Load flag bits: masked = exact black becomes transparent (only in pictures
+// without their own alpha); filtered = linear sampling when drawn rotated or
+// scaled, else nearest. -1 (every bit) is the automatic flags, masked and
+// filtered; 0 is neither.
+inline constexpr int kImageMasked = 4;
+inline constexpr int kImageFiltered = 8;
 inline constexpr int kImageAutoFlags = -1;
 
 class TImage {

@@ -1,0 +1,146 @@
+// BMP pictures (the pick probe): uncompressed 1, 4, 8, 24 and 32 bits per
+// pixel, and 16/32 bits with bit-field masks. Every header field, the palette
+// and every row are checked against the file before use.
+
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "platform/image.h"
+#include "platform/media/picture_decode.h"
+
+namespace {
+
+constexpr size_t kMaxBmpBytes = 64u << 20;
+constexpr uint32_t kRgb = 0;
+constexpr uint32_t kBitFields = 3;
+
+uint32_t u16(const std::string& d, size_t at) {
+  return static_cast<uint8_t>(d[at]) | static_cast<uint32_t>(static_cast<uint8_t>(d[at + 1])) << 8;
+}
+uint32_t u32(const std::string& d, size_t at) { return u16(d, at) | u16(d, at + 2) << 16; }
+
+bool readAll(PictureSource& source, std::string& data) {
+  char chunk[64 * 1024];
+  for (;;) {
+    const int32_t got = source.read(chunk, sizeof chunk);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (data.size() + static_cast<size_t>(got) > kMaxBmpBytes) return false;
+    data.append(chunk, static_cast<size_t>(got));
+  }
+}
+
+// The value of `mask`'s bits in `pixel`, widened to 0 ... 255.
+uint32_t channel(uint32_t pixel, uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  const int bits = std::popcount(mask >> shift);
+  const uint32_t value = (pixel & mask) >> shift;
+  if (bits >= 8) return value >> (bits - 8);
+  const uint32_t top = (1u << bits) - 1;
+  return top == 0 ? 0 : (value * 255 + top / 2) / top;
+}
+
+bool contiguous(uint32_t mask) { return mask == 0 || std::has_single_bit((mask >> std::countr_zero(mask)) + 1); }
+
+}  // namespace
+
+bool decode_bmp(PictureSource& source, DecodedPicture& out) {
+  out = DecodedPicture{};
+  std::string d;
+  if (!readAll(source, d) || d.size() < 14 + 12 || d[0] != 'B' || d[1] != 'M') return false;
+  const uint32_t dataOffset = u32(d, 10);
+  const uint32_t headerSize = u32(d, 14);
+  if (headerSize < 12 || headerSize > d.size() - 14) return false;
+
+  int64_t width = 0, height = 0;
+  uint32_t planes = 0, bpp = 0, compression = kRgb, colorsUsed = 0;
+  uint32_t rMask = 0, gMask = 0, bMask = 0, aMask = 0;
+  if (headerSize == 12) {
+    width = u16(d, 18);
+    height = static_cast<int16_t>(u16(d, 20));
+    planes = u16(d, 22);
+    bpp = u16(d, 24);
+  } else {
+    if (headerSize < 40) return false;
+    width = static_cast<int32_t>(u32(d, 18));
+    height = static_cast<int32_t>(u32(d, 22));
+    planes = u16(d, 26);
+    bpp = u16(d, 28);
+    compression = u32(d, 30);
+    colorsUsed = u32(d, 46);
+    if (compression == kBitFields) {
+      // The masks follow a 40-byte header, or are part of a longer one.
+      const size_t at = 14 + 40;
+      if (d.size() < at + 12) return false;
+      rMask = u32(d, at);
+      gMask = u32(d, at + 4);
+      bMask = u32(d, at + 8);
+      if (headerSize >= 56 && d.size() >= at + 16) aMask = u32(d, at + 12);
+    }
+  }
+  const bool topDown = height < 0;
+  if (topDown) height = -height;
+  if (planes != 1 || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
+  const bool paletted = bpp == 1 || bpp == 4 || bpp == 8;
+  if (compression == kRgb) {
+    if (!paletted && bpp != 24 && bpp != 32) return false;
+  } else if (compression == kBitFields) {
+    if ((bpp != 16 && bpp != 32) || !contiguous(rMask) || !contiguous(gMask) || !contiguous(bMask) ||
+        !contiguous(aMask))
+      return false;
+  } else {
+    return false;
+  }
+
+  // Palette: after the header (and the masks of a 40-byte bit-field header).
+  std::vector<uint32_t> palette;
+  if (paletted) {
+    const uint32_t maxColors = 1u << bpp;
+    const uint32_t colors = colorsUsed == 0 ? maxColors : colorsUsed;
+    if (colors > maxColors) return false;
+    const size_t entry = headerSize == 12 ? 3 : 4;
+    const size_t at = 14 + static_cast<size_t>(headerSize);
+    if (at + colors * entry > d.size()) return false;
+    for (uint32_t i = 0; i < colors; ++i) {
+      const size_t p = at + i * entry;
+      palette.push_back(0xFF000000u | static_cast<uint32_t>(static_cast<uint8_t>(d[p + 2])) << 16 |
+                        static_cast<uint32_t>(static_cast<uint8_t>(d[p + 1])) << 8 | static_cast<uint8_t>(d[p]));
+    }
+  }
+
+  const size_t w = static_cast<size_t>(width);
+  const size_t h = static_cast<size_t>(height);
+  const size_t rowBytes = (w * bpp + 31) / 32 * 4;
+  if (dataOffset > d.size() || rowBytes * h > d.size() - dataOffset) return false;
+
+  out.width = static_cast<int32_t>(w);
+  out.height = static_cast<int32_t>(h);
+  out.hasAlpha = aMask != 0;
+  out.pixels.resize(w * h);
+  for (size_t row = 0; row < h; ++row) {
+    const auto* src = reinterpret_cast<const uint8_t*>(d.data()) + dataOffset + row * rowBytes;
+    uint32_t* dst = out.pixels.data() + (topDown ? row : h - 1 - row) * w;
+    for (size_t x = 0; x < w; ++x) {
+      uint32_t argb = 0;
+      if (paletted) {
+        const size_t bit = x * bpp;
+        const uint32_t index = (src[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
+        // An index past the palette is black.
+        argb = index < palette.size() ? palette[index] : 0xFF000000u;
+      } else if (compression == kRgb) {
+        const uint8_t* p = src + x * (bpp / 8);
+        argb = 0xFF000000u | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
+      } else {
+        const uint8_t* p = src + x * (bpp / 8);
+        uint32_t v = 0;
+        for (uint32_t i = 0; i < bpp / 8; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
+        const uint32_t a = aMask ? channel(v, aMask) : 255;
+        argb = a << 24 | channel(v, rMask) << 16 | channel(v, gMask) << 8 | channel(v, bMask);
+      }
+      dst[x] = argb;
+    }
+  }
+  return true;
+}

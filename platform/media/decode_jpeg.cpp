@@ -1,0 +1,114 @@
+// JPEG pictures through libjpeg, with a source manager on the picture source
+// and an error manager that longjmps back to readJpeg instead of exiting.
+
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <bit>
+#include <csetjmp>
+#include <memory>
+#include <new>
+
+#include "platform/image.h"
+#include "platform/media/picture_decode.h"
+
+static_assert(std::endian::native == std::endian::little, "pixels are stored as B, G, R, A bytes");
+
+namespace {
+
+constexpr int32_t kChunk = 64 * 1024;
+
+struct Source {
+  jpeg_source_mgr mgr{};
+  PictureSource* source = nullptr;
+  JOCTET buffer[kChunk];
+};
+
+struct Errors {
+  jpeg_error_mgr mgr{};
+  std::jmp_buf jump;
+};
+
+[[noreturn]] void onError(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1); }
+void onMessage(j_common_ptr) {}
+void initSource(j_decompress_ptr) {}
+void termSource(j_decompress_ptr) {}
+
+boolean fillBuffer(j_decompress_ptr cinfo) {
+  auto* src = reinterpret_cast<Source*>(cinfo->src);
+  const int32_t got = src->source->read(src->buffer, kChunk);
+  // A picture that ends early (or a failing stream) is broken.
+  if (got <= 0) onError(reinterpret_cast<j_common_ptr>(cinfo));
+  src->mgr.next_input_byte = src->buffer;
+  src->mgr.bytes_in_buffer = static_cast<size_t>(got);
+  return TRUE;
+}
+
+void skipData(j_decompress_ptr cinfo, long count) {
+  auto* src = reinterpret_cast<Source*>(cinfo->src);
+  while (count > 0) {
+    if (src->mgr.bytes_in_buffer == 0) fillBuffer(cinfo);
+    const size_t n = std::min(static_cast<size_t>(count), src->mgr.bytes_in_buffer);
+    src->mgr.next_input_byte += n;
+    src->mgr.bytes_in_buffer -= n;
+    count -= static_cast<long>(n);
+  }
+}
+
+// Every local of this frame is trivially destructible, so libjpeg may leave it
+// by longjmp. The pixel buffer belongs to the caller and is sized here.
+bool readJpeg(jpeg_decompress_struct& cinfo, Errors& errors, DecodedPicture& out) {
+  if (setjmp(errors.jump)) return false;
+  jpeg_read_header(&cinfo, TRUE);
+  if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxImageSide ||
+      cinfo.image_height > kMaxImageSide)
+    return false;
+  if (cinfo.jpeg_color_space != JCS_GRAYSCALE && cinfo.jpeg_color_space != JCS_YCbCr &&
+      cinfo.jpeg_color_space != JCS_RGB)
+    return false;
+  cinfo.out_color_space = JCS_EXT_BGRA;
+  jpeg_start_decompress(&cinfo);
+  const JDIMENSION width = cinfo.output_width;
+  const JDIMENSION height = cinfo.output_height;
+  out.width = static_cast<int32_t>(width);
+  out.height = static_cast<int32_t>(height);
+  out.pixels.resize(static_cast<size_t>(width) * height);
+  while (cinfo.output_scanline < height) {
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(out.pixels.data() + static_cast<size_t>(cinfo.output_scanline) * width);
+    jpeg_read_scanlines(&cinfo, &row, 1);
+  }
+  jpeg_finish_decompress(&cinfo);
+  return true;
+}
+
+}  // namespace
+
+bool decode_jpeg(PictureSource& source, DecodedPicture& out) {
+  out = DecodedPicture{};
+  auto src = std::make_unique<Source>();
+  src->source = &source;
+  src->mgr.init_source = initSource;
+  src->mgr.fill_input_buffer = fillBuffer;
+  src->mgr.skip_input_data = skipData;
+  src->mgr.resync_to_restart = jpeg_resync_to_restart;
+  src->mgr.term_source = termSource;
+
+  Errors errors;
+  jpeg_decompress_struct cinfo{};
+  cinfo.err = jpeg_std_error(&errors.mgr);
+  errors.mgr.error_exit = onError;
+  errors.mgr.output_message = onMessage;
+  jpeg_create_decompress(&cinfo);
+  cinfo.src = &src->mgr;
+  bool ok = false;
+  try {
+    ok = readJpeg(cinfo, errors, out);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  jpeg_destroy_decompress(&cinfo);
+  if (!ok) out = DecodedPicture{};
+  return ok;
+}

@@ -1,0 +1,243 @@
+// Fonts: FreeType faces read whole from a stream, the stub font, glyph
+// caches, and text drawing and measuring.
+
+#include "platform/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cmath>
+#include <set>
+#include <unordered_map>
+
+#include "platform/gfx.h"
+#include "platform/log.h"
+#include "platform/media/draw_log.h"
+#include "platform/media/geometry.h"
+#include "platform/media/texture_draw.h"
+#include "platform/stream.h"
+#include "platform/text.h"
+
+namespace {
+
+// A font file larger than this is not read.
+constexpr size_t kMaxFontBytes = 64u << 20;
+constexpr int kStyleSmooth = 4;
+constexpr int kMaxFontSize = 512;
+
+struct Glyph {
+  int32_t advance = 0;
+  int32_t left = 0;  // from the pen to the picture's left edge
+  int32_t top = 0;   // from the baseline up to the picture's top edge
+  Image picture;     // nullptr: nothing to draw
+};
+
+// Coverage values as alpha of white pixels.
+Image glyphPicture(const std::string& name, int32_t w, int32_t h, std::vector<uint32_t> pixels, bool smooth) {
+  if (w <= 0 || h <= 0) return nullptr;
+  std::vector<std::vector<uint32_t>> frames;
+  frames.push_back(std::move(pixels));
+  return std::make_shared<TImage>(name, w, h, std::move(frames), smooth, 0.0f, 0.0f);
+}
+
+void logMissingOnce(const std::string& address) {
+  static std::set<std::string> logged;
+  if (logged.insert(address).second) io_print("font not loaded: " + address);
+}
+
+bool readWhole(const std::string& address, std::string& bytes) {
+  try {
+    Stream stream = io_read_stream(address);
+    if (!stream) return false;
+    char chunk[64 * 1024];
+    for (;;) {
+      const int32_t got = stream->Read(chunk, sizeof chunk);
+      if (got < 0 || got > static_cast<int32_t>(sizeof chunk)) return false;
+      if (got == 0) break;
+      if (bytes.size() + static_cast<size_t>(got) > kMaxFontBytes) return false;
+      bytes.append(chunk, static_cast<size_t>(got));
+    }
+    stream->Close();
+    return !bytes.empty();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+Font gCurrent;
+
+}  // namespace
+
+class TImageFont {
+public:
+  TImageFont(std::string address, int size, bool smooth) : address_(std::move(address)), size_(size), smooth_(smooth) {}
+  virtual ~TImageFont() = default;
+
+  std::string Name() const { return address_ + "@" + txt_from_int(size_); }
+  int Size() const { return size_; }
+  int Ascender() const { return ascender_; }
+
+  const Glyph& GlyphOf(char32_t cp) {
+    auto it = glyphs_.find(cp);
+    if (it == glyphs_.end()) it = glyphs_.emplace(cp, Render(cp)).first;
+    return it->second;
+  }
+
+protected:
+  virtual Glyph Render(char32_t cp) = 0;
+  std::string address_;
+  int size_;
+  bool smooth_;
+  int ascender_ = 0;
+
+private:
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+namespace {
+
+class FreeTypeFont : public TImageFont {
+public:
+  FreeTypeFont(std::string address, int size, bool smooth, std::string bytes)
+      : TImageFont(std::move(address), size, smooth), bytes_(std::move(bytes)) {}
+  ~FreeTypeFont() override {
+    if (face_) FT_Done_Face(face_);
+    if (library_) FT_Done_FreeType(library_);
+  }
+
+  bool Open() {
+    if (FT_Init_FreeType(&library_) != 0) return false;
+    if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_.data()),
+                           static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) {
+      face_ = nullptr;
+      return false;
+    }
+    if (FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(size_)) != 0) return false;
+    ascender_ = static_cast<int>((face_->size->metrics.ascender + 32) >> 6);
+    return true;
+  }
+
+protected:
+  Glyph Render(char32_t cp) override {
+    Glyph g;
+    const FT_UInt index = FT_Get_Char_Index(face_, cp);
+    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER) != 0) return g;
+    const FT_GlyphSlot slot = face_->glyph;
+    g.advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    const FT_Bitmap& bm = slot->bitmap;
+    const auto w = static_cast<int32_t>(bm.width), h = static_cast<int32_t>(bm.rows);
+    if (w <= 0 || h <= 0 || !bm.buffer) return g;
+    if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return g;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    for (int32_t y = 0; y < h; ++y) {
+      const unsigned char* row = bm.buffer + static_cast<ptrdiff_t>(y) * bm.pitch;
+      for (int32_t x = 0; x < w; ++x) {
+        uint32_t coverage = 0;
+        if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+          coverage = bm.num_grays > 1 ? row[x] * 255u / (bm.num_grays - 1u) : row[x];
+          if (coverage > 255) coverage = 255;
+        } else {
+          coverage = (row[x / 8] >> (7 - x % 8)) & 1 ? 255u : 0u;
+        }
+        pixels[static_cast<size_t>(y) * w + x] = coverage << 24 | 0x00FFFFFFu;
+      }
+    }
+    g.picture = glyphPicture(Name(), w, h, std::move(pixels), smooth_);
+    return g;
+  }
+
+private:
+  std::string bytes_;  // the face reads from these bytes for its whole life
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+};
+
+class StubFont : public TImageFont {
+public:
+  explicit StubFont(int size) : TImageFont("stub", size, false) {
+    ascender_ = static_cast<int>(std::lround(size * 0.75));
+  }
+
+protected:
+  Glyph Render(char32_t cp) override {
+    Glyph g;
+    if (cp < 32) return g;
+    g.advance = cp == 32 ? size_ / 4 : size_ / 2 + static_cast<int32_t>(cp % 3);
+    if (cp == 32) return g;
+    const int32_t w = g.advance - 1;
+    const int32_t h = ascender_ - size_ / 4;
+    g.left = 0;
+    g.top = h;
+    if (w > 0 && h > 0)
+      g.picture = glyphPicture(Name(), w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0xFFFFFFFFu), false);
+    return g;
+  }
+};
+
+}  // namespace
+
+Font gfx_load_image_font(const std::string& address, int size, int style) {
+  std::string bytes;
+  if (size < 1 || size > kMaxFontSize || !readWhole(address, bytes)) {
+    logMissingOnce(address);
+    return nullptr;
+  }
+  auto font = std::make_shared<FreeTypeFont>(address, size, (style & kStyleSmooth) != 0, std::move(bytes));
+  if (!font->Open()) {
+    logMissingOnce(address);
+    return nullptr;
+  }
+  return font;
+}
+
+Font gfx_stub_font(int size) {
+  if (size < 1 || size > kMaxFontSize) return nullptr;
+  return std::make_shared<StubFont>(size);
+}
+
+void gfx_set_image_font(const Font& font) { gCurrent = font; }
+const Font& gfx_image_font() { return gCurrent; }
+
+int gfx_text_width(const std::string& text) {
+  if (!gCurrent) return 0;
+  int width = 0;
+  for (char32_t cp : txt_code_points(text)) width += gCurrent->GlyphOf(cp).advance;
+  return width;
+}
+
+void gfx_draw_text(const std::string& text, float x, float y) {
+  DrawCall call = draw_log_call(DrawKind::Text, x, y);
+  call.text = text;
+  const Font font = gCurrent;
+  if (font) {
+    call.font = font->Name();
+    call.w = static_cast<float>(gfx_text_width(text));
+    call.h = static_cast<float>(font->Size());
+  }
+  call.drawn = font != nullptr;
+  int32_t penX = 0, baseY = 0;
+  if (font && media_snap(x, penX) && media_snap(static_cast<double>(y) + font->Ascender(), baseY)) {
+    TextureDraw how;
+    how.r = call.r;
+    how.g = call.g;
+    how.b = call.b;
+    how.alpha8 = call.alpha8;
+    how.blend = call.blend;
+    for (char32_t cp : txt_code_points(text)) {
+      const Glyph& g = font->GlyphOf(cp);
+      if (g.picture) {
+        how.x = static_cast<float>(penX + g.left);
+        how.y = static_cast<float>(baseY - g.top);
+        media_draw_frame(*g.picture, 0, how);
+      }
+      penX += g.advance;
+    }
+  }
+  draw_log_add(std::move(call));
+}
+
+std::string gfx_font_name(const Font& font) { return font ? font->Name() : std::string(); }
+int gfx_font_size(const Font& font) { return font ? font->Size() : 0; }
+int gfx_font_ascender(const Font& font) { return font ? font->Ascender() : 0; }

@@ -1,0 +1,142 @@
+// The input state machine and the inp_* queries.
+
+#include "platform/media/input_state.h"
+
+#include <array>
+#include <deque>
+#include <set>
+#include <utility>
+
+#include "platform/input.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr int kButtons = 3;
+constexpr int kKeys = 256;
+// Characters nobody reads (typing during play) must not pile up for ever.
+constexpr size_t kMaxQueuedChars = 1024;
+
+struct InputState {
+  int32_t mouseX = 0, mouseY = 0;
+  std::array<bool, kButtons + 1> buttonHeld{};
+  std::array<bool, kKeys> keyHeld{};
+  std::array<int32_t, kKeys> keyPresses{};
+  std::deque<int32_t> chars;
+  bool closeRequested = false;
+  bool focused = true;
+  std::vector<InputEvent> heldBack;
+};
+
+InputState& state() {
+  static InputState s;
+  return s;
+}
+
+bool validButton(int32_t b) { return b >= 1 && b <= kButtons; }
+bool validKey(int32_t vk) { return vk >= 0 && vk < kKeys; }
+
+// Identifies the button or key an event belongs to (0 for other events).
+int32_t subject(const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::ButtonDown:
+    case InputEvent::ButtonUp: return 1000 + e.a;
+    case InputEvent::KeyDown:
+    case InputEvent::KeyUp: return 2000 + e.a;
+    default: return 0;
+  }
+}
+
+void apply(InputState& s, const InputEvent& e) {
+  switch (e.type) {
+    case InputEvent::Move:
+      s.mouseX = e.a;
+      s.mouseY = e.b;
+      break;
+    case InputEvent::ButtonDown:
+      if (validButton(e.a)) s.buttonHeld[e.a] = true;
+      break;
+    case InputEvent::ButtonUp:
+      if (validButton(e.a)) s.buttonHeld[e.a] = false;
+      break;
+    case InputEvent::KeyDown:
+      if (validKey(e.a) && !e.repeat) {
+        s.keyHeld[e.a] = true;
+        ++s.keyPresses[e.a];
+      }
+      break;
+    case InputEvent::KeyUp:
+      if (validKey(e.a)) s.keyHeld[e.a] = false;
+      break;
+    case InputEvent::Text:
+      for (char32_t cp : txt_code_points(e.text)) {
+        if (s.chars.size() < kMaxQueuedChars) s.chars.push_back(static_cast<int32_t>(cp));
+      }
+      break;
+    case InputEvent::Close: s.closeRequested = true; break;
+    case InputEvent::FocusGained: s.focused = true; break;
+    case InputEvent::FocusLost: s.focused = false; break;
+  }
+}
+
+}  // namespace
+
+void input_apply_drain(const std::vector<InputEvent>& events) {
+  InputState& s = state();
+  std::vector<InputEvent> all = std::move(s.heldBack);
+  s.heldBack.clear();
+  all.insert(all.end(), events.begin(), events.end());
+
+  std::set<int32_t> pressedNow;  // buttons and keys pressed in this drain
+  std::set<int32_t> deferred;    // buttons and keys whose events wait
+  for (const InputEvent& e : all) {
+    const int32_t who = subject(e);
+    if (who != 0 && deferred.count(who)) {
+      s.heldBack.push_back(e);
+      continue;
+    }
+    const bool release = e.type == InputEvent::ButtonUp || e.type == InputEvent::KeyUp;
+    if (release && pressedNow.count(who)) {
+      deferred.insert(who);
+      s.heldBack.push_back(e);
+      continue;
+    }
+    if ((e.type == InputEvent::ButtonDown || e.type == InputEvent::KeyDown) && !e.repeat) pressedNow.insert(who);
+    apply(s, e);
+  }
+}
+
+void input_reset() { state() = InputState{}; }
+bool input_focused() { return state().focused; }
+void input_set_focused(bool focused) { state().focused = focused; }
+
+int inp_mouse_x() { return state().mouseX; }
+int inp_mouse_y() { return state().mouseY; }
+
+int inp_mouse_down(int button) { return validButton(button) && state().buttonHeld[button] ? 1 : 0; }
+
+void inp_flush_mouse() { state().buttonHeld.fill(false); }
+
+int inp_key_down(int vk) { return validKey(vk) && state().keyHeld[vk] ? 1 : 0; }
+
+int inp_key_presses(int vk) {
+  if (!validKey(vk)) return 0;
+  return std::exchange(state().keyPresses[vk], 0);
+}
+
+int inp_get_char() {
+  InputState& s = state();
+  if (s.chars.empty()) return 0;
+  const int32_t c = s.chars.front();
+  s.chars.pop_front();
+  return c;
+}
+
+void inp_flush_keys() {
+  InputState& s = state();
+  s.keyHeld.fill(false);
+  s.keyPresses.fill(0);
+  s.chars.clear();
+}
+
+int inp_app_terminate_requested() { return std::exchange(state().closeRequested, false) ? 1 : 0; }

@@ -1,0 +1,165 @@
+// The SDL backend: a real window (desktop full screen with a logical size),
+// an accelerated renderer, 60 Hz software pacing and the window's events.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/gfx.h"
+#include "platform/log.h"
+#include "platform/media/media_backend.h"
+#include "platform/sdl/sdl_keys.h"
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+class SdlBackend : public MediaBackend {
+public:
+  bool modeExists(const HeadlessMode& mode) override {
+    if (!initVideo()) return false;
+    const bool depthOk = mode.depth == 0 || mode.depth == 24 || mode.depth == 32;
+    // Desktop full screen scales any size to the screen; the rate is paced
+    // in software.
+    return depthOk && mode.width >= 0 && mode.height >= 0 && SDL_GetNumVideoDisplays() > 0;
+  }
+
+  SDL_Renderer* open(const HeadlessMode& mode, bool fullscreen) override {
+    if (!initVideo()) return nullptr;
+    const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window_ = SDL_CreateWindow(gAppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
+                               mode.height, flags);
+    if (!window_) return fail("window");
+    Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
+    SDL_DisplayMode screen{};
+    const int index = SDL_GetWindowDisplayIndex(window_);
+    if (index >= 0 && SDL_GetCurrentDisplayMode(index, &screen) == 0 && screen.refresh_rate == 60)
+      rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return fail("renderer");
+    SDL_RenderSetLogicalSize(renderer_, mode.width, mode.height);
+    SDL_StartTextInput();
+    deadline_ = Steady::now();
+    return renderer_;
+  }
+
+  void close() override {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void present(int32_t hertz) override {
+    SDL_RenderPresent(renderer_);
+    pace(hertz);
+  }
+
+  void pollEvents(std::vector<InputEvent>& events) override {
+    if (!videoUp_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) translate(e, events);
+  }
+
+  void setPointerShown(bool shown) override {
+    if (videoUp_) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+  }
+
+private:
+  bool initVideo() {
+    if (videoUp_) return true;
+    // Ctrl+C and SIGTERM end the process; only the window's close button asks.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      io_print(std::string("video could not start: ") + SDL_GetError());
+      return false;
+    }
+    videoUp_ = true;
+    return true;
+  }
+
+  SDL_Renderer* fail(const char* what) {
+    io_print(std::string("display could not open (") + what + "): " + SDL_GetError());
+    close();
+    return nullptr;
+  }
+
+  // Waits for the next 60th of a second (or the display's rate); a frame more
+  // than one period late starts a new schedule instead of catching up.
+  void pace(int32_t hertz) {
+    const auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / hertz));
+    deadline_ += period;
+    const auto now = Steady::now();
+    if (now > deadline_ + period) {
+      deadline_ = now;
+      return;
+    }
+    const auto spin = std::chrono::milliseconds(1);
+    if (deadline_ - now > spin) std::this_thread::sleep_for(deadline_ - now - spin);
+    while (Steady::now() < deadline_) {
+    }
+  }
+
+  void translate(const SDL_Event& e, std::vector<InputEvent>& events) {
+    InputEvent in;
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        in.type = InputEvent::Move;
+        in.a = e.motion.x;
+        in.b = e.motion.y;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        in.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown : InputEvent::ButtonUp;
+        in.a = buttonOf(e.button.button);
+        if (in.a == 0) return;
+        events.push_back(InputEvent{InputEvent::Move, e.button.x, e.button.y, false, {}});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        in.type = e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp;
+        in.a = sdl_key_to_vk(e.key.keysym.sym);
+        in.repeat = e.key.repeat != 0;
+        if (in.a == 0) return;
+        break;
+      case SDL_TEXTINPUT:
+        in.type = InputEvent::Text;
+        in.text = e.text.text;
+        break;
+      case SDL_QUIT: in.type = InputEvent::Close; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) in.type = InputEvent::Close;
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) in.type = InputEvent::FocusGained;
+        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) in.type = InputEvent::FocusLost;
+        else return;
+        break;
+      case SDL_RENDER_DEVICE_RESET: media_renderer_lost(); return;
+      default: return;
+    }
+    events.push_back(std::move(in));
+  }
+
+  static int32_t buttonOf(Uint8 sdlButton) {
+    switch (sdlButton) {
+      case SDL_BUTTON_LEFT: return 1;
+      case SDL_BUTTON_RIGHT: return 2;
+      case SDL_BUTTON_MIDDLE: return 3;
+      default: return 0;
+    }
+  }
+
+  bool videoUp_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Steady::time_point deadline_{};
+};
+
+}  // namespace
+
+MediaBackend& media_sdl_backend() {
+  static SdlBackend backend;
+  return backend;
+}
