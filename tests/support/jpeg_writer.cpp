@@ -1,0 +1,51 @@
+#include "support/jpeg_writer.h"
+
+#include <cstdio>  // jpeglib.h needs FILE and size_t first
+#include <cstdlib>
+#include <jpeglib.h>
+#include <stdexcept>
+
+namespace {
+uint8_t channel(uint32_t argb, int shift) { return static_cast<uint8_t>((argb >> shift) & 0xFF); }
+}  // namespace
+
+std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality,
+                            bool grey) {
+  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+    throw std::invalid_argument("jpeg writer: pixel count does not match the size");
+  const int channels = grey ? 1 : 3;
+  std::vector<JSAMPLE> row(static_cast<size_t>(width * channels));
+
+  jpeg_compress_struct cinfo{};
+  jpeg_error_mgr jerr{};
+  cinfo.err = jpeg_std_error(&jerr);  // the fixture's sizes are valid, so libjpeg never fails here
+  jpeg_create_compress(&cinfo);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&cinfo, &buffer, &size);
+  cinfo.image_width = static_cast<JDIMENSION>(width);
+  cinfo.image_height = static_cast<JDIMENSION>(height);
+  cinfo.input_components = channels;
+  cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&cinfo);
+  jpeg_set_quality(&cinfo, quality, TRUE);
+  jpeg_start_compress(&cinfo, TRUE);
+  for (int32_t y = 0; y < height; ++y) {
+    size_t k = 0;
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      row[k++] = channel(p, 16);
+      if (!grey) {
+        row[k++] = channel(p, 8);
+        row[k++] = channel(p, 0);
+      }
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&cinfo, rows, 1);
+  }
+  jpeg_finish_compress(&cinfo);
+  jpeg_destroy_compress(&cinfo);
+  std::string out(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return out;
+}

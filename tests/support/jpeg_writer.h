@@ -1,0 +1,12 @@
+#pragma once
+// Picture fixtures: JPEG files written with libjpeg. Pixels as in
+// png_writer.h: 0xAARRGGBB, row by row; alpha is dropped, grey takes red.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A baseline JPEG (RGB, or grey when `grey`), quality 0..100. JPEG is lossy:
+// compare decoded colours with a tolerance.
+std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality = 95,
+                            bool grey = false);
