@@ -25,3 +25,30 @@ int32_t gFadeTargetKind = 0;
 int32_t gMinigameToUnload = 0;
 float gAutoSaveLastTick = 0.0f;
 int32_t gAutoSaveTicks = 0;
+
+void resetGameGlobals() {
+  gGame.reset();
+  gGlobalsMain.reset();
+  gGlobalsInstance.reset();
+  gSettings.reset();
+  gProfile.reset();
+  gGameLogic.reset();
+  gSounds.reset();
+  gStory.reset();
+  for (auto& entry : gGuiObjects) entry.reset();
+  gScreenOffsetX = 0;
+  gFocusWindow = 0;
+  gFocusLost = 0;
+  gGameState = 0;
+  gMenuScreen = 0;
+  gGuiMode = 0;
+  gHeldItem = 0;
+  gFadeState = 0;
+  gFadeAlpha = 0.0f;
+  gFadeColor = 0;
+  gFadeTargetId = 0;
+  gFadeTargetKind = 0;
+  gMinigameToUnload = 0;
+  gAutoSaveLastTick = 0.0f;
+  gAutoSaveTicks = 0;
+}

@@ -40,3 +40,6 @@ extern int32_t gFadeTargetKind;     // 0 location, 1 minigame
 extern int32_t gMinigameToUnload;   // minigame whose pictures go after the uncovering, -1 none
 extern float gAutoSaveLastTick;     // frame time of the last autosave tick, ms
 extern int32_t gAutoSaveTicks;      // autosave ticks since the last save
+
+// Tests: every variable above back to its value at program start.
+void resetGameGlobals();

@@ -1,0 +1,8 @@
+#pragma once
+// Minigame 1, the office shelves.
+//
+// NOT BUILT YET: an empty class so that TGame can hold it. The minigames
+// piece of the game fills it (reset, init, loadGraphics, unloadGraphics,
+// checkInput, update, render, renderCursor).
+
+class TMiniGameOfficeShelfs {};

@@ -1,0 +1,8 @@
+#pragma once
+// Minigame 9, the picture puzzle.
+//
+// NOT BUILT YET: an empty class so that TGame can hold it. The minigames
+// piece of the game fills it (reset, init, loadGraphics, unloadGraphics,
+// checkInput, update, render, renderCursor).
+
+class TMiniGamePuzzle {};

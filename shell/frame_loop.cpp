@@ -1,0 +1,48 @@
+#include "shell/frame_loop.h"
+
+#include <exception>
+
+#include "platform/clock.h"
+#include "platform/exceptions.h"
+#include "platform/gfx.h"
+#include "platform/system.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/game_sounds.h"
+
+namespace {
+constexpr int kSyncDefault = -1;
+constexpr int kUncaughtStatus = 255;
+}  // namespace
+
+void checkFocus() {
+  const bool active = sys_active_window() == gFocusWindow;
+  if (!active && gFocusLost == 0) {
+    gSounds->pauseMusic();
+    gFocusLost = 1;
+  } else if (active && gFocusLost == 1) {
+    gSounds->resumeMusic();
+    gFocusLost = 0;
+  }
+}
+
+void runFrame() {
+  const float t = static_cast<float>(sys_clock_ms());
+  gfx_clear_screen();
+  checkFocus();
+  gGame->updateGame(t);
+  gGame->drawGame(t);
+  gfx_flip(kSyncDefault);
+}
+
+void runGuarded(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (const TException& e) {
+    sys_fail(e.ToString(), kUncaughtStatus);
+  } catch (const std::exception& e) {
+    sys_fail(e.what(), kUncaughtStatus);
+  } catch (...) {
+    sys_fail("unknown exception", kUncaughtStatus);
+  }
+}

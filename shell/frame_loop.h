@@ -1,0 +1,18 @@
+#pragma once
+// The frame loop, one frame at a time, and what ends the program when an
+// error reaches it.
+
+#include <functional>
+
+// The focus test: when another window became active, pauses the music once
+// (gFocusLost 1); when the game's window is active again, resumes it once.
+// Nothing else pauses: effects, logic and drawing go on.
+void checkFocus();
+
+// One frame: t from the clock (the same t for both calls), clear, focus
+// test, gGame->updateGame(t), gGame->drawGame(t), flip.
+void runFrame();
+
+// Runs `body`; an exception that reaches here ends the program with its text
+// on standard error and exit status 255.
+void runGuarded(const std::function<void()>& body);

@@ -1,0 +1,32 @@
+#pragma once
+// Globals: the service class that creates the shared objects and reaches the
+// save file. It has no fields; every instance acts on the game-wide variables.
+
+#include <cstdint>
+#include <memory>
+
+class Globals {
+public:
+  // Throws "Cannot create multiple instances of Singleton Type" when
+  // gGlobalsInstance already holds an instance.
+  Globals();
+
+  // gGlobalsInstance, created first when it holds none. Create does the same.
+  static std::shared_ptr<Globals> GetInstance();
+  static std::shared_ptr<Globals> Create();
+
+  // Creates gSettings (with its folder), gProfile, gGameLogic, gSounds,
+  // gStory (with its dialogue lines) and the twelve gGuiObjects, in this
+  // order. Returns 0.
+  int32_t nou();
+
+  // Writes gGameLogic to the save file of gProfile.playerName; reads it back
+  // into gGameLogic. Both reset gAutoSaveTicks; false when nothing was
+  // written or read. Defined with the save files (shell/globals_save.cpp).
+  bool saveGame();
+  bool loadGame();
+
+  // Prints "saving...", saves, prints "game saved", closes the display and
+  // ends the program with exit code 0.
+  [[noreturn]] void closeTheGame();
+};

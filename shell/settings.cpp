@@ -1,0 +1,94 @@
+#include "shell/settings.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/stream.h"
+#include "platform/text.h"
+
+namespace {
+constexpr int kApplicationDataFolder = 26;
+constexpr const char* kMakerFolder = "TesmarGames";
+constexpr const char* kGameFolder = "Glimmerhold";
+constexpr const char* kSettingsFile = "settings.txt";
+}  // namespace
+
+void TSettings::initSettings() {
+  const std::string base = GetSpecialFolderPath(kApplicationDataFolder);
+  saveDataFolder = base + "/" + kMakerFolder + "/" + kGameFolder;
+  // A base that is no absolute folder means no home was found; writing
+  // beside it could land anywhere.
+  canWrite_ = !base.empty() && base.front() == '/';
+}
+
+void TSettings::defaultSettings() {
+  videoFullscreen = 1;
+  audioVolumeMusic = 8;
+  audioVolumeEffects = 6;
+}
+
+std::string TSettings::settingsFilePath() const { return saveDataFolder + "/" + kSettingsFile; }
+
+std::string TSettings::saveFilePath(const std::string& playerName) const {
+  return saveDataFolder + "/save" + playerName + ".bmo";
+}
+
+void TSettings::reportNoWriting(const std::string& why) {
+  if (noWritingReported_) return;
+  noWritingReported_ = true;
+  io_print("settings and saved games cannot be written: " + why);
+}
+
+bool TSettings::saveSettings() {
+  if (!canWrite_) {
+    reportNoWriting("no per-user folder");
+    return false;
+  }
+  std::string bytes;
+  for (const int32_t value : {videoFullscreen, audioVolumeMusic, audioVolumeEffects})
+    bytes += txt_from_int(value) + "\r\n";
+  // Written as a whole so that a crash or a full disk never leaves a file
+  // with missing lines (which would read as a silent game in a window).
+  std::string error;
+  if (io_replace_file_atomically(settingsFilePath(), bytes, &error)) return true;
+  reportNoWriting(error);
+  return false;
+}
+
+bool TSettings::loadSettingsFromFile() {
+  const Stream file = io_read_file(settingsFilePath());
+  if (!file) return false;
+  videoFullscreen = txt_to_int(file->ReadLine());
+  audioVolumeMusic = txt_to_int(file->ReadLine());
+  audioVolumeEffects = txt_to_int(file->ReadLine());
+  io_close_stream(file);
+  return true;
+}
+
+void TSettings::loadSettings() {
+  if (!canWrite_) {
+    reportNoWriting("no per-user folder");
+    defaultSettings();
+    return;
+  }
+  if (!io_read_dir(saveDataFolder)) {
+    io_print("saveDataFolder does not exists");
+    if (!io_create_dir(saveDataFolder, 1)) {
+      canWrite_ = false;
+      reportNoWriting("the folder " + saveDataFolder + " cannot be created");
+    }
+    io_print("saveDataFolder = " + saveDataFolder);
+    defaultSettings();
+    saveSettings();
+    return;
+  }
+  const Stream probe = io_read_file(settingsFilePath());
+  if (!probe) {
+    io_print("settings file does not exists");
+    defaultSettings();
+    saveSettings();
+    return;
+  }
+  io_close_stream(probe);
+  io_print("settings file exists");
+  loadSettingsFromFile();
+}

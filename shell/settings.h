@@ -1,0 +1,50 @@
+#pragma once
+// The user settings, the per-user folder and the paths of the files in it.
+//
+// The settings file "settings.txt" holds three lines, each a decimal integer
+// and CR LF: full screen, music level, effects level.
+
+#include <cstdint>
+#include <string>
+
+class TSettings {
+public:
+  // Sets saveDataFolder: the user's application-data folder, then
+  // "TesmarGames" and "Glimmerhold". When no such folder can be found the
+  // game runs without writing (canWrite() false) and never falls back to the
+  // root of the file system.
+  void initSettings();
+  // Full screen 1, music 8, effects 6.
+  void defaultSettings();
+  // Replaces the settings file as a whole; false (and the old file kept)
+  // when it cannot be written. The settings in memory stay as they are.
+  bool saveSettings();
+  // Reads the three lines of the settings file: each line ends at LF, every
+  // CR is dropped, and the text-to-integer rule gives the number (0 for a
+  // line without digits or a missing line). Lines after the third are
+  // ignored. False when the file cannot be opened.
+  bool loadSettingsFromFile();
+  // Start-up: finds or creates the per-user folder and the settings file and
+  // puts the three settings into memory. Only this call creates the folder.
+  void loadSettings();
+
+  // The folder's files.
+  std::string settingsFilePath() const;
+  // "save" + player name + ".bmo" in the per-user folder.
+  std::string saveFilePath(const std::string& playerName) const;
+  // False when the per-user folder could not be found or created: settings
+  // then live in memory only and nothing is written there.
+  bool canWrite() const { return canWrite_; }
+
+  int32_t videoFullscreen = 0;     // 1 full screen, anything else a window
+  int32_t audioVolumeMusic = 0;    // level; a channel gets level / 10
+  int32_t audioVolumeEffects = 0;  // level, same scale
+  std::string saveDataFolder;      // without a trailing separator
+
+private:
+  // Says once per run that nothing can be written.
+  void reportNoWriting(const std::string& why);
+
+  bool canWrite_ = true;
+  bool noWritingReported_ = false;
+};

@@ -1,0 +1,50 @@
+#include "shell/startup.h"
+
+#include "logic/game_logic.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/gfx.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "shell/display_mode.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+
+namespace {
+constexpr const char* kTitle = "Glimmerhold";
+constexpr int kDriverFlags = 2;
+constexpr int kNoDisplayStatus = 1;
+constexpr int64_t kSeedStates = 2147483646;  // 1 ... 2^31 - 2
+}  // namespace
+
+void startComponents() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  snd_init();
+  registerLogicClasses();
+}
+
+int32_t startupSeed(int32_t clockMs) {
+  // Park-Miller stays at 0 for ever and misbehaves below 0: fold the value
+  // into the valid states.
+  int64_t seed = static_cast<int64_t>(clockMs) % kSeedStates;
+  if (seed < 0) seed += kSeedStates;
+  return static_cast<int32_t>(seed == 0 ? kSeedStates : seed);
+}
+
+void startGame() {
+  startComponents();
+  gAppTitle = kTitle;
+  math_set_seed(startupSeed(sys_clock_ms()));
+  gGlobalsMain = std::make_shared<Globals>();
+  gGlobalsMain->nou();
+  gSettings->loadSettings();
+  gGame = std::make_shared<TGame>();
+  gfx_set_graphics_driver(gfx_d3d9_2d_driver(), kDriverFlags);
+  if (!openStartupDisplay(gSettings->videoFullscreen))
+    sys_fail("Glimmerhold: no display could be opened (neither full screen nor a window).", kNoDisplayStatus);
+  gGame->initTheMenu();
+}

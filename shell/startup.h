@@ -1,0 +1,21 @@
+#pragma once
+// Program start-up, in its order.
+
+#include <cstdint>
+
+// Starts every component once (a second call does nothing): audio, then the
+// game's components, which register their saved classes and stream
+// factories before the first picture or save is read.
+void startComponents();
+
+// The random generator's seed from a clock value: reduced into
+// 1 ... 2^31 - 2, the generator's valid states (values already in that range
+// stay as they are).
+int32_t startupSeed(int32_t clockMs);
+
+// Start-up steps after the components: the title, the seed, Globals and its
+// shared objects, the settings, gGame, the driver, the display (the mode of
+// the settings, else 1024x768 full screen, else the 1280x768 window; when
+// none opens the program ends with status 1), the focused window and the
+// menu.
+void startGame();
