@@ -35,8 +35,13 @@ int io_delete_file(const std::string& path);
 // as an existence test).
 int io_read_dir(const std::string& path);
 
-// The whole file, or false when it cannot be read.
+// The whole file, or false when it cannot be read (`bytes` then unchanged).
 bool io_read_whole_file(const std::string& path, std::string& bytes);
+
+// A text that changes whenever the file is replaced or modified (resolved
+// path, device, inode, size, modification and change times), for caches of
+// what was read from it; empty when there is no such file.
+std::string io_file_identity(const std::string& path);
 
 // Replaces a file so that it is never left half-written: the bytes go to a
 // temporary file in the same folder, which is flushed to disk and renamed

@@ -70,11 +70,18 @@ public:
 };
 
 // Opens an address through the factory chain (see the top of this file).
+// For a plain file: readable only opens it for reading; writeable only
+// creates or empties it; both open an existing file for update without
+// emptying it (nullptr when it does not exist).
 Stream io_open_stream(const std::string& address, int readable, int writeable);
 Stream io_read_stream(const std::string& address);   // readable only
 Stream io_write_stream(const std::string& address);  // writeable only, created or emptied
 
-// Plain files, with the path rules of platform/files.h.
+// Plain files, with the path rules of platform/files.h; nullptr when the file
+// cannot be opened (or is a folder). Plain file streams are binary and
+// unbuffered; Size() is the file's current size; Seek() stays within
+// 0 .. Size(); a read at the end delivers 0; Write() on a stream opened only
+// for reading takes nothing (returns 0).
 Stream io_read_file(const std::string& path);
 Stream io_write_file(const std::string& path);  // created or emptied
 
@@ -83,5 +90,6 @@ int32_t io_seek_stream(const Stream& stream, int32_t position);
 // Writes the text one byte per character (Latin-1) followed by CR LF.
 void io_write_line(const Stream& stream, std::string_view text);
 
-// A read-only stream over bytes held in memory (tests, decoded data).
+// A read-only stream over bytes held in memory (tests, decoded data): Seek()
+// stays within 0 .. Size(), Write() takes nothing, Close() keeps the bytes.
 Stream io_memory_stream(std::string bytes);

@@ -1,0 +1,83 @@
+// Files and folders with the game's path rules.
+#include "platform/files.h"
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+int io_file_type(const std::string& path) {
+  struct stat st {};
+  if (stat(io_resolve_path(path).c_str(), &st) != 0) return 0;
+  if (S_ISDIR(st.st_mode)) return 2;
+  return S_ISREG(st.st_mode) ? 1 : 0;
+}
+
+int io_create_file(const std::string& path) {
+  const int fd = ::open(io_resolve_path(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return 0;
+  ::close(fd);
+  return 1;
+}
+
+int io_create_dir(const std::string& path, int recurse) {
+  const std::string resolved = io_resolve_path(path);
+  if (recurse) {
+    // Every missing parent first, from the top down.
+    for (size_t at = resolved.find('/', 1); at != std::string::npos; at = resolved.find('/', at + 1)) {
+      const std::string parent = resolved.substr(0, at);
+      if (mkdir(parent.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+    }
+  }
+  if (mkdir(resolved.c_str(), 0755) != 0 && errno != EEXIST) return 0;
+  struct stat st {};
+  return stat(resolved.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
+int io_delete_file(const std::string& path) {
+  const std::string resolved = io_resolve_path(path);
+  if (::unlink(resolved.c_str()) == 0 || errno == ENOENT) return 1;
+  return 0;
+}
+
+int io_read_dir(const std::string& path) {
+  DIR* dir = opendir(io_resolve_path(path).c_str());
+  if (!dir) return 0;
+  closedir(dir);
+  return 1;
+}
+
+bool io_read_whole_file(const std::string& path, std::string& bytes) {
+  const int fd = ::open(io_resolve_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::string out;
+  out.reserve(static_cast<size_t>(st.st_size));
+  char chunk[65536];
+  bool ok = true;
+  while (true) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    out.append(chunk, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  if (ok) bytes = std::move(out);
+  return ok;
+}
+
+std::string io_file_identity(const std::string& path) {
+  const std::string resolved = io_resolve_path(path);
+  struct stat st {};
+  if (stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+  return resolved + '\n' + std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino) + ':' +
+         std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+         std::to_string(st.st_mtim.tv_nsec) + ':' + std::to_string(st.st_ctim.tv_sec) + '.' +
+         std::to_string(st.st_ctim.tv_nsec);
+}

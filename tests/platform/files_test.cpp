@@ -1,0 +1,231 @@
+#include "platform/files.h"
+#include "platform/stream.h"
+
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = dir.path().string();
+    io_set_game_folder(root);
+  }
+  void TearDown() override { io_set_game_folder(""); }
+  std::vector<std::string> names(const std::string& folder = "") const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir.path() / folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  TempDir dir;
+  std::string root;
+};
+
+TEST_F(Files, SeparatorsAndRelativePaths) {
+  EXPECT_EQ(io_resolve_path("levels\\level3.xml"), root + "/levels/level3.xml");
+  EXPECT_EQ(io_resolve_path("a\\\\b//c///"), root + "/a/b/c");
+  EXPECT_EQ(io_resolve_path(""), root);
+  EXPECT_EQ(io_resolve_path("/abs\\\\x"), "/abs/x");
+  EXPECT_EQ(io_game_folder(), root);
+}
+
+TEST_F(Files, MissingNamesResolveWithoutRegardToCase) {
+  dir.write("Graphics/GUI/Nav.png", "png");
+  dir.write("graphics.zip", "zip");
+  const struct {
+    const char* asked;
+    const char* found;
+  } cases[] = {
+      {"Graphics.zip", "/graphics.zip"},
+      {"graphics\\gui\\nav.PNG", "/Graphics/GUI/Nav.png"},
+      {"GRAPHICS/gui/new.txt", "/Graphics/GUI/new.txt"},  // a new file keeps its name as written
+      {"graphics/Missing/Deeper.txt", "/Graphics/Missing/Deeper.txt"},
+      {"Graphics/./gui/../GUI/nav.png", "/Graphics/./GUI/../GUI/Nav.png"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(io_resolve_path(c.asked), root + c.found) << c.asked;
+  Stream s = io_read_file("GRAPHICS.ZIP");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->ReadString(3), "zip");
+}
+
+TEST_F(Files, ExactMatchWins) {
+  dir.write("a.txt", "lower");
+  dir.write("A.txt", "upper");
+  dir.write("Sub/x", "");
+  EXPECT_EQ(io_resolve_path("A.txt"), root + "/A.txt");
+  EXPECT_EQ(io_resolve_path("a.txt"), root + "/a.txt");
+  EXPECT_EQ(io_resolve_path("A.TXT"), root + "/A.txt");  // first in byte order
+}
+
+TEST_F(Files, WritesReplaceAnExistingFileWhateverItsCase) {
+  dir.write("saveanna.bmo", "old");
+  Stream w = io_write_file("saveAnna.bmo");
+  ASSERT_TRUE(w);
+  w->WriteBytes("new", 3);
+  w->Close();
+  EXPECT_EQ(names(), std::vector<std::string>{"saveanna.bmo"});
+  EXPECT_EQ(dir.read("saveanna.bmo"), "new");
+  ASSERT_TRUE(io_replace_file_atomically("SAVEANNA.BMO", "newer"));
+  EXPECT_EQ(names(), std::vector<std::string>{"saveanna.bmo"});
+  EXPECT_EQ(dir.read("saveanna.bmo"), "newer");
+  EXPECT_EQ(io_delete_file("SaveAnna.bmo"), 1);
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_F(Files, TypesCreationAndDeletion) {
+  EXPECT_EQ(io_file_type("nothing"), 0);
+  EXPECT_EQ(io_create_file("f.txt"), 1);
+  EXPECT_EQ(io_file_type("f.txt"), 1);
+  dir.write("f.txt", "data");
+  EXPECT_EQ(io_create_file("F.TXT"), 1);
+  EXPECT_EQ(dir.read("f.txt"), "");
+  EXPECT_EQ(io_create_file("no/such/folder/f.txt"), 0);
+
+  EXPECT_EQ(io_create_dir("one/two/three", 0), 0);
+  EXPECT_EQ(io_create_dir("TesmarGames\\Glimmerhold", 1), 1);
+  EXPECT_EQ(io_file_type("tesmargames/glimmerhold"), 2);
+  EXPECT_EQ(io_create_dir("TesmarGames\\Glimmerhold", 1), 1);  // exists already
+  EXPECT_EQ(io_create_dir("f.txt", 1), 0);                      // a file is in the way
+  EXPECT_EQ(io_create_dir("f.txt/below", 1), 0);
+
+  EXPECT_EQ(io_read_dir("TesmarGames/Glimmerhold"), 1);
+  EXPECT_EQ(io_read_dir("missing"), 0);
+  EXPECT_EQ(io_read_dir("f.txt"), 0);
+
+  EXPECT_EQ(io_delete_file("missing.bmo"), 1);
+  EXPECT_EQ(io_delete_file("f.txt"), 1);
+  EXPECT_EQ(io_file_type("f.txt"), 0);
+  EXPECT_EQ(io_delete_file("TesmarGames"), 0);  // folders are not deleted
+}
+
+TEST_F(Files, ReadWholeFile) {
+  dir.write("big.bin", std::string(200000, 'q'));
+  std::string bytes = "unchanged";
+  EXPECT_FALSE(io_read_whole_file("missing", bytes));
+  EXPECT_EQ(bytes, "unchanged");
+  EXPECT_FALSE(io_read_whole_file("", bytes));  // the game folder itself
+  ASSERT_TRUE(io_read_whole_file("BIG.bin", bytes));
+  EXPECT_EQ(bytes, std::string(200000, 'q'));
+}
+
+TEST_F(Files, IdentityChangesWithTheFile) {
+  EXPECT_EQ(io_file_identity("a.zip"), "");
+  dir.write("a.zip", "one");
+  const std::string first = io_file_identity("A.zip");
+  EXPECT_NE(first, "");
+  EXPECT_EQ(io_file_identity("a.zip"), first);
+  dir.write("a.zip", "two!");
+  EXPECT_NE(io_file_identity("a.zip"), first);
+}
+
+TEST_F(Files, AtomicReplaceWritesTheWholeFile) {
+  dir.write("settings.txt", "old");
+  chmod(dir.file("settings.txt").c_str(), 0600);
+  ASSERT_TRUE(io_replace_file_atomically("settings.txt", "0\r\n10\r\n"));
+  EXPECT_EQ(dir.read("settings.txt"), "0\r\n10\r\n");
+  struct stat st {};
+  ASSERT_EQ(stat(dir.file("settings.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // permissions kept
+  ASSERT_TRUE(io_replace_file_atomically("fresh.txt", ""));
+  EXPECT_EQ(names(), (std::vector<std::string>{"fresh.txt", "settings.txt"}));
+}
+
+TEST_F(Files, AtomicReplaceFailureKeepsTheOldAndLeavesNoTemporaryFile) {
+  // A folder where the file should be: the rename fails after the write.
+  dir.write("save.bmo/keep.txt", "kept");
+  std::string error;
+  EXPECT_FALSE(io_replace_file_atomically("save.bmo", "data", &error));
+  EXPECT_NE(error.find("rename"), std::string::npos) << error;
+  EXPECT_EQ(names(), std::vector<std::string>{"save.bmo"});
+  EXPECT_EQ(dir.read("save.bmo/keep.txt"), "kept");
+
+  error.clear();
+  EXPECT_FALSE(io_replace_file_atomically("no/such/folder/save.bmo", "data", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(io_replace_file_atomically("no/such/folder/save.bmo", "data"));  // no reason asked
+}
+
+TEST_F(Files, AtomicReplaceIntoAnUnwritableFolder) {
+  dir.write("locked/settings.txt", "old");
+  chmod(dir.file("locked").c_str(), 0500);
+  const bool privileged = access(dir.file("locked").c_str(), W_OK) == 0;
+  std::string error;
+  const bool ok = io_replace_file_atomically("locked/settings.txt", "new", &error);
+  chmod(dir.file("locked").c_str(), 0700);
+  if (privileged) GTEST_SKIP() << "running with privileges that ignore folder permissions";
+  EXPECT_FALSE(ok);
+  EXPECT_NE(error.find("temporary"), std::string::npos) << error;
+  EXPECT_EQ(dir.read("locked/settings.txt"), "old");
+  EXPECT_EQ(names("locked"), std::vector<std::string>{"settings.txt"});
+}
+
+class UserFolder : public ::testing::Test {
+protected:
+  void SetUp() override {
+    save("XDG_DATA_HOME", xdg_);
+    save("HOME", home_);
+  }
+  void TearDown() override {
+    restore("XDG_DATA_HOME", xdg_);
+    restore("HOME", home_);
+    io_set_user_data_base("");
+  }
+
+private:
+  static void save(const char* name, std::optional<std::string>& slot) {
+    const char* v = std::getenv(name);
+    if (v) slot = v;
+  }
+  static void restore(const char* name, const std::optional<std::string>& slot) {
+    if (slot) setenv(name, slot->c_str(), 1);
+    else unsetenv(name);
+  }
+  std::optional<std::string> xdg_, home_;
+};
+
+TEST_F(UserFolder, FollowsTheXdgRules) {
+  setenv("XDG_DATA_HOME", "/data/home/", 1);
+  setenv("HOME", "/home/j\xc3\xbcrgen", 1);
+  EXPECT_EQ(GetSpecialFolderPath(26), "/data/home");
+  setenv("XDG_DATA_HOME", "relative/data", 1);
+  EXPECT_EQ(GetSpecialFolderPath(26), "/home/j\xc3\xbcrgen/.local/share");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(GetSpecialFolderPath(26), "/home/j\xc3\xbcrgen/.local/share");
+  unsetenv("HOME");
+  const std::string fallback = GetSpecialFolderPath(26);
+  EXPECT_FALSE(fallback.empty());
+  EXPECT_NE(fallback.back(), '/');
+}
+
+TEST_F(UserFolder, TestOverride) {
+  io_set_user_data_base("/tmp/override/");
+  EXPECT_EQ(GetSpecialFolderPath(26), "/tmp/override");
+  io_set_user_data_base("");
+  setenv("XDG_DATA_HOME", "/x", 1);
+  EXPECT_EQ(GetSpecialFolderPath(26), "/x");
+}
+
+TEST(GameFolder, ExecutableFolder) {
+  char cwd[4096];
+  ASSERT_TRUE(getcwd(cwd, sizeof cwd));
+  io_use_executable_folder();
+  const std::string folder = io_game_folder();
+  char now[4096];
+  ASSERT_TRUE(getcwd(now, sizeof now));
+  EXPECT_EQ(folder, now);
+  EXPECT_EQ(io_file_type("test_platform"), 1);
+  ASSERT_EQ(chdir(cwd), 0);
+  io_set_game_folder("");
+}
+
+}  // namespace
