@@ -2,9 +2,10 @@
 // Polled input: mouse, keys, typed characters and the window's close button.
 //
 // The window's events are drained once per frame (in gfx_flip, and once when
-// a display opens); every query of a frame reads that snapshot. When a press
-// and its release come in the same drain, the press counts now and the release
-// at the next drain, so a quick click is seen in at least one frame.
+// a display opens); every query of a frame reads that snapshot. A button or
+// key changes at most once per drain: when a press and its release come in the
+// same drain, the press counts now and the release at the next drain, so a
+// quick click is seen in exactly one frame.
 // Both backends feed the same state machine.
 
 #include <cstdint>

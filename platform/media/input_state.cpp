@@ -87,21 +87,19 @@ void input_apply_drain(const std::vector<InputEvent>& events) {
   s.heldBack.clear();
   all.insert(all.end(), events.begin(), events.end());
 
-  std::set<int32_t> pressedNow;  // buttons and keys pressed in this drain
-  std::set<int32_t> deferred;    // buttons and keys whose events wait
+  // Each button and key changes at most once per drain, so every press and
+  // every release is seen in at least one frame; the rest of its events wait.
+  std::set<int32_t> changed;
+  std::set<int32_t> deferred;
   for (const InputEvent& e : all) {
     const int32_t who = subject(e);
-    if (who != 0 && deferred.count(who)) {
-      s.heldBack.push_back(e);
-      continue;
-    }
-    const bool release = e.type == InputEvent::ButtonUp || e.type == InputEvent::KeyUp;
-    if (release && pressedNow.count(who)) {
+    const bool transition = who != 0 && !e.repeat;
+    if (who != 0 && (deferred.count(who) || (transition && changed.count(who)))) {
       deferred.insert(who);
       s.heldBack.push_back(e);
       continue;
     }
-    if ((e.type == InputEvent::ButtonDown || e.type == InputEvent::KeyDown) && !e.repeat) pressedNow.insert(who);
+    if (transition) changed.insert(who);
     apply(s, e);
   }
 }

@@ -15,8 +15,8 @@ struct InputEvent {
 };
 
 // One drain: first the events held back by the previous drain, then these.
-// A release (button or key) that follows its press within one drain, and
-// every later event of that button or key, is held back for the next drain.
+// A button or key changes at most once per drain: its second press or
+// release, and every later event of it, is held back for the next drain.
 void input_apply_drain(const std::vector<InputEvent>& events);
 // Back to the start state (no buttons, keys or characters; position (0, 0);
 // focused; no close request; nothing held back).

@@ -1,0 +1,76 @@
+#include "bmp_bytes.h"
+
+#include <cstdlib>
+
+namespace {
+void put16(std::string& s, uint32_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, uint32_t v) {
+  put16(s, v & 0xFFFF);
+  put16(s, v >> 16);
+}
+uint32_t packMasked(uint32_t argb, const uint32_t masks[4]) {
+  uint32_t out = 0;
+  const int shifts[4] = {16, 8, 0, 24};
+  for (int i = 0; i < 4; ++i) {
+    const uint32_t mask = masks[i];
+    if (!mask) continue;
+    int low = 0;
+    while (!((mask >> low) & 1)) ++low;
+    int bits = 0;
+    while ((mask >> (low + bits)) & 1) ++bits;
+    const uint32_t value = (argb >> shifts[i]) & 0xFF;
+    out |= ((value >> (8 - bits)) << low) & mask;
+  }
+  return out;
+}
+}  // namespace
+
+std::string make_bmp(const BmpSpec& spec) {
+  const int32_t w = spec.width;
+  const int32_t h = std::abs(spec.height);
+  const bool withAlphaMask = spec.bitFields && spec.masks[3] != 0;
+  const uint32_t headerSize = withAlphaMask ? 56 : 40;
+  const uint32_t maskBytes = spec.bitFields && !withAlphaMask ? 12 : 0;
+  const uint32_t paletteBytes = static_cast<uint32_t>(spec.palette.size()) * 4;
+  const uint32_t offset = 14 + headerSize + maskBytes + paletteBytes;
+  const uint32_t rowBytes = (static_cast<uint32_t>(w) * spec.bpp + 31) / 32 * 4;
+
+  std::string s = "BM";
+  put32(s, offset + rowBytes * h);
+  put32(s, 0);
+  put32(s, offset);
+  put32(s, headerSize);
+  put32(s, static_cast<uint32_t>(w));
+  put32(s, static_cast<uint32_t>(spec.height));
+  put16(s, 1);
+  put16(s, static_cast<uint32_t>(spec.bpp));
+  put32(s, spec.bitFields ? 3 : 0);
+  put32(s, rowBytes * h);
+  put32(s, 2835);
+  put32(s, 2835);
+  put32(s, static_cast<uint32_t>(spec.palette.size()));
+  put32(s, 0);
+  if (spec.bitFields) {
+    for (int i = 0; i < (withAlphaMask ? 4 : 3); ++i) put32(s, spec.masks[i]);
+  }
+  for (uint32_t c : spec.palette) put32(s, c & 0x00FFFFFFu);
+  for (int32_t row = 0; row < h; ++row) {
+    const int32_t y = spec.height < 0 ? row : h - 1 - row;  // bottom-up unless negative
+    std::string bytes(rowBytes, '\0');
+    for (int32_t x = 0; x < w; ++x) {
+      const uint32_t p = spec.pixels[static_cast<size_t>(y) * w + x];
+      if (spec.bpp <= 8) {
+        const int32_t bit = x * spec.bpp;
+        bytes[bit / 8] = static_cast<char>(bytes[bit / 8] | ((p & ((1u << spec.bpp) - 1)) << (8 - spec.bpp - bit % 8)));
+      } else {
+        const uint32_t v = spec.bitFields ? packMasked(p, spec.masks) : p;
+        for (int i = 0; i < spec.bpp / 8; ++i) bytes[x * (spec.bpp / 8) + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+      }
+    }
+    s += bytes;
+  }
+  return s;
+}

@@ -1,0 +1,399 @@
+// Picture loading: PNG, JPEG and BMP decoding, broken and missing files,
+// masks, strips, handles, pixel reads and the overlap test.
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "bmp_bytes.h"
+#include "media_fixture.h"
+#include "platform/exceptions.h"
+#include "platform/gfx.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "platform/media/picture_decode.h"
+#include "platform/stream.h"
+#include "support/jpeg_writer.h"
+#include "support/png_writer.h"
+
+namespace {
+
+using PictureTest = HeadlessTest;
+
+// The decoded pixels of frame 0, row by row.
+std::vector<uint32_t> pixelsOf(const Image& image) { return image ? image->FramePixels(0) : std::vector<uint32_t>{}; }
+
+const std::vector<uint32_t> kQuad = {0xFFFF0000u, 0x8000FF00u, 0xFF000000u, 0x20FFFFFFu};
+
+struct PngCase {
+  PngFormat format;
+  std::vector<uint32_t> expected;
+};
+
+TEST_F(PictureTest, PngFormatsDecodeToStraightArgb) {
+  const PngCase cases[] = {
+      {PngFormat::rgba, kQuad},
+      {PngFormat::rgb, {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {PngFormat::grey, {0xFFFFFFFFu, 0xFF000000u, 0xFF000000u, 0xFFFFFFFFu}},
+      {PngFormat::greyAlpha, {0xFFFFFFFFu, 0x80000000u, 0xFF000000u, 0x20FFFFFFu}},
+  };
+  for (const PngCase& c : cases) {
+    const Image image = gfx_load_image(put("p.png", make_png_bytes(2, 2, c.format, kQuad)), 0);
+    ASSERT_TRUE(image) << static_cast<int>(c.format);
+    EXPECT_EQ(gfx_image_width(image), 2);
+    EXPECT_EQ(gfx_image_height(image), 2);
+    EXPECT_EQ(gfx_image_frames(image), 1);
+    EXPECT_EQ(pixelsOf(image), c.expected) << static_cast<int>(c.format);
+  }
+}
+
+TEST_F(PictureTest, JpegDecodesRgbAndGreyWithFullAlpha) {
+  const std::vector<uint32_t> solid(8 * 8, 0xFF3080C0u);
+  const Image rgb = gfx_load_image(put("c.jpg", make_jpeg_bytes(8, 8, solid)), 0);
+  ASSERT_TRUE(rgb);
+  EXPECT_EQ(gfx_image_width(rgb), 8);
+  EXPECT_EQ(pixelsOf(rgb)[27] >> 24, 0xFFu);
+  EXPECT_TRUE(rgbNear(pixelsOf(rgb)[27], 0xFF3080C0u, 4));
+  const Image grey = gfx_load_image(put("g.jpg", make_jpeg_bytes(8, 8, solid, 95, true)), 0);
+  ASSERT_TRUE(grey);
+  EXPECT_TRUE(rgbNear(pixelsOf(grey)[0], 0xFF303030u, 4));
+}
+
+struct BmpCase {
+  const char* name;
+  BmpSpec spec;
+  std::vector<uint32_t> expected;
+};
+
+BmpSpec spec(int32_t w, int32_t h, int32_t bpp, std::vector<uint32_t> pixels) {
+  BmpSpec s;
+  s.width = w;
+  s.height = h;
+  s.bpp = bpp;
+  s.pixels = std::move(pixels);
+  return s;
+}
+
+TEST_F(PictureTest, BmpFormatsDecode) {
+  std::vector<BmpCase> cases = {
+      {"24 bottom-up", spec(2, 2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {"24 top-down", spec(2, -2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {"32 plain ignores the fourth byte", spec(2, 2, 32, kQuad),
+       {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {"3 wide pads rows", spec(3, 1, 24, {0xFF010203u, 0xFF040506u, 0xFF070809u}),
+       {0xFF010203u, 0xFF040506u, 0xFF070809u}},
+  };
+  BmpSpec pal8 = spec(3, 1, 8, {2, 0, 1});
+  pal8.palette = {0x000000u, 0x00FF00u, 0x123456u};
+  cases.push_back({"8-bit palette", pal8, {0xFF123456u, 0xFF000000u, 0xFF00FF00u}});
+  BmpSpec pal4 = spec(3, 1, 4, {1, 0, 1});
+  pal4.palette = {0x000000u, 0xFFFFFFu};
+  cases.push_back({"4-bit palette", pal4, {0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu}});
+  BmpSpec pal1 = spec(9, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 1});
+  pal1.palette = {0x000000u, 0xFF0000u};
+  cases.push_back({"1-bit palette", pal1,
+                   {0xFFFF0000u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u,
+                    0xFF000000u, 0xFFFF0000u}});
+  BmpSpec rgb565 = spec(2, 1, 16, {0xFFFF0000u, 0xFF00FF00u});
+  rgb565.bitFields = true;
+  rgb565.masks[0] = 0xF800;
+  rgb565.masks[1] = 0x07E0;
+  rgb565.masks[2] = 0x001F;
+  cases.push_back({"16-bit 565", rgb565, {0xFFFF0000u, 0xFF00FF00u}});
+  BmpSpec argb = spec(2, 1, 32, {0x80FF0000u, 0x00000000u});
+  argb.bitFields = true;
+  argb.masks[3] = 0xFF000000u;
+  cases.push_back({"32-bit with alpha mask", argb, {0x80FF0000u, 0x00000000u}});
+  for (const BmpCase& c : cases) {
+    const Image image = gfx_load_image(put("b.bmp", make_bmp(c.spec)), 0);
+    ASSERT_TRUE(image) << c.name;
+    EXPECT_EQ(pixelsOf(image), c.expected) << c.name;
+  }
+}
+
+// Damages a valid 4x4 24-bit BMP at byte `at`.
+std::string damaged(size_t at, std::string bytes) {
+  std::string b = make_bmp(spec(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  return b.replace(at, bytes.size(), bytes);
+}
+
+TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
+  const std::string good = make_bmp(spec(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  ASSERT_TRUE(gfx_load_image(put("ok.bmp", good), 0));
+  const std::pair<const char*, std::string> cases[] = {
+      {"pixels cut short", good.substr(0, good.size() - 5)},
+      {"only the file header", good.substr(0, 14)},
+      {"data offset past the end", damaged(10, std::string("\xff\xff\x00\x00", 4))},
+      {"header size past the end", damaged(14, std::string("\x00\x00\x01\x00", 4))},
+      {"width 0", damaged(18, std::string("\x00\x00\x00\x00", 4))},
+      {"width over the cap", damaged(18, std::string("\x01\x20\x00\x00", 4))},
+      {"width negative", damaged(18, std::string("\xff\xff\xff\xff", 4))},
+      {"height the most negative", damaged(22, std::string("\x00\x00\x00\x80", 4))},
+      {"two planes", damaged(26, std::string("\x02\x00", 2))},
+      {"7 bits per pixel", damaged(28, std::string("\x07\x00", 2))},
+      {"run-length compressed", damaged(30, std::string("\x01\x00\x00\x00", 4))},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_FALSE(gfx_load_image(put("bad.bmp", bytes), 0)) << name;
+
+  BmpSpec pal = spec(1, 1, 8, {0});
+  pal.palette = {0};
+  std::string tooManyColours = make_bmp(pal);
+  tooManyColours.replace(46, 4, std::string("\x01\x01\x00\x00", 4));  // 257 colours
+  EXPECT_FALSE(gfx_load_image(put("pal.bmp", tooManyColours), 0));
+}
+
+TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
+  BmpSpec pal = spec(2, 1, 8, {0, 5});
+  pal.palette = {0xFFFFFFu};
+  const Image image = gfx_load_image(put("p.bmp", make_bmp(pal)), 0);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(pixelsOf(image), (std::vector<uint32_t>{0xFFFFFFFFu, 0xFF000000u}));
+}
+
+TEST_F(PictureTest, BrokenPngAndJpegLoadNothing) {
+  const std::string png = make_png_solid(16, 16, PngFormat::rgba, 0xFF112233u);
+  const std::string jpeg = make_jpeg_bytes(16, 16, std::vector<uint32_t>(256, 0xFF112233u));
+  std::string pngBadCrc = png;
+  pngBadCrc[30] = static_cast<char>(pngBadCrc[30] ^ 0x5A);  // inside the header chunk
+  const std::pair<const char*, std::string> cases[] = {
+      {"png cut short", png.substr(0, png.size() / 2)},
+      {"png signature only", png.substr(0, 8)},
+      {"png header damaged", pngBadCrc},
+      {"jpeg cut short", jpeg.substr(0, jpeg.size() / 2)},
+      {"jpeg marker only", jpeg.substr(0, 3)},
+      {"unknown format", std::string("GIF89a....")},
+      {"empty file", std::string()},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_FALSE(gfx_load_image(put("bad.pic", bytes), 0)) << name;
+}
+
+TEST_F(PictureTest, PicturesOverTheSizeCapAreRefused) {
+  const std::string wide = make_png_solid(kMaxImageSide + 1, 1, PngFormat::grey, 0xFF000000u);
+  EXPECT_FALSE(gfx_load_image(put("wide.png", wide), 0));
+  const std::string widest = make_png_solid(kMaxImageSide, 1, PngFormat::grey, 0xFF000000u);
+  EXPECT_TRUE(gfx_load_image(put("widest.png", widest), 0));
+}
+
+TEST_F(PictureTest, MissingPictureIsNullAndLoggedOnce) {
+  std::vector<std::string> lines;
+  io_set_print_capture([&](const std::string& line) { lines.push_back(line); });
+  const std::string address = dir.file("nothing-here.png");
+  EXPECT_FALSE(gfx_load_image(address, -1));
+  EXPECT_FALSE(gfx_load_image(address, -1));
+  EXPECT_FALSE(gfx_load_anim_image(address, 4, 4, 0, 2, -1));
+  io_set_print_capture(nullptr);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], "picture not loaded: " + address);
+}
+
+TEST_F(PictureTest, NullPictureIsSafeEverywhere) {
+  const Image none;
+  EXPECT_EQ(gfx_image_width(none), 0);
+  EXPECT_EQ(gfx_image_height(none), 0);
+  EXPECT_EQ(gfx_image_frames(none), 0);
+  EXPECT_FALSE(gfx_lock_image(none, 0, 1, 1));
+  EXPECT_EQ(gfx_pixmap_read_pixel(nullptr, 0, 0), 0u);
+  EXPECT_EQ(gfx_images_collide(none, 0, 0, 0, none, 0, 0, 0), 0);
+  ASSERT_EQ(gfx_open_display(32, 32, 0, 60, 0), 1);
+  gfx_draw_image(none, 0, 0, 0);
+  ASSERT_EQ(headless_pending_draws().size(), 1u);
+  EXPECT_FALSE(headless_pending_draws()[0].drawn);
+}
+
+// A stream that fails with TStreamReadException after `good` bytes.
+class FailingStream : public TStream {
+public:
+  FailingStream(std::string bytes, size_t good) : bytes_(std::move(bytes)), good_(good) {}
+  int32_t Pos() override { return static_cast<int32_t>(pos_); }
+  int32_t Size() override { return static_cast<int32_t>(bytes_.size()); }
+  int32_t Seek(int32_t p) override { return static_cast<int32_t>(pos_ = static_cast<size_t>(p)); }
+  void Flush() override {}
+  void Close() override {}
+  int32_t Read(void* buffer, int32_t count) override {
+    if (pos_ >= good_) throw TStreamReadException("Zip data error");
+    const size_t n = std::min(static_cast<size_t>(count), std::min(good_, bytes_.size()) - pos_);
+    std::copy_n(bytes_.data() + pos_, n, static_cast<char*>(buffer));
+    pos_ += n;
+    return static_cast<int32_t>(n);
+  }
+  int32_t Write(const void*, int32_t) override { return 0; }
+
+private:
+  std::string bytes_;
+  size_t good_;
+  size_t pos_ = 0;
+};
+
+TEST_F(PictureTest, StreamErrorsWhileDecodingGiveNoPicture) {
+  const std::string png = make_png_solid(32, 32, PngFormat::rgba, 0xFF112233u);
+  const std::string jpeg = make_jpeg_bytes(32, 32, std::vector<uint32_t>(1024, 0xFF112233u));
+  const std::string bmp = make_bmp(spec(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  for (const std::string* bytes : {&png, &jpeg, &bmp}) {
+    for (size_t good : {size_t{0}, size_t{4}, bytes->size() / 2, bytes->size() - 1}) {
+      FailingStream stream(*bytes, good);
+      DecodedPicture out;
+      EXPECT_FALSE(decode_picture(stream, out)) << "fails after " << good << " of " << bytes->size();
+      EXPECT_TRUE(out.pixels.empty());
+    }
+    FailingStream whole(*bytes, bytes->size() + 1);
+    DecodedPicture out;
+    EXPECT_TRUE(decode_picture(whole, out));
+  }
+}
+
+struct MaskCase {
+  const char* name;
+  std::string bytes;
+  int flags;
+  uint32_t blackAfter;
+};
+
+TEST_F(PictureTest, MaskTurnsExactBlackTransparentOnlyInPicturesWithoutAlpha) {
+  const std::vector<uint32_t> blackAndGrey = {0xFF000000u, 0xFF010101u};
+  BmpSpec bmp = spec(2, 1, 24, blackAndGrey);
+  const MaskCase cases[] = {
+      {"rgb png, auto flags", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), -1, 0x00000000u},
+      {"rgb png, flags 0", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), 0, 0xFF000000u},
+      {"grey png, auto flags", make_png_bytes(2, 1, PngFormat::grey, blackAndGrey), -1, 0x00000000u},
+      {"bmp, auto flags", make_bmp(bmp), -1, 0x00000000u},
+      {"rgba png keeps its opaque black", make_png_bytes(2, 1, PngFormat::rgba, blackAndGrey), -1, 0xFF000000u},
+  };
+  for (const MaskCase& c : cases) {
+    const Image image = gfx_load_image(put("m.pic", c.bytes), c.flags);
+    ASSERT_TRUE(image) << c.name;
+    EXPECT_EQ(pixelsOf(image)[0], c.blackAfter) << c.name;
+    EXPECT_EQ(pixelsOf(image)[1], 0xFF010101u) << c.name << ": near-black stays";
+  }
+}
+
+TEST_F(PictureTest, FlagsChooseFiltering) {
+  const std::string png = make_png_solid(2, 2, PngFormat::rgba, 0xFFFFFFFFu);
+  EXPECT_TRUE(gfx_load_image(put("f.png", png), -1)->Filtered());
+  EXPECT_FALSE(gfx_load_image(put("f.png", png), 0)->Filtered());
+}
+
+// A 4x4 picture whose pixel value names its position: 0xFF0000yx.
+std::vector<uint32_t> numbered(int w, int h) {
+  std::vector<uint32_t> p;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.push_back(0xFF000000u | static_cast<uint32_t>(y) << 4 | static_cast<uint32_t>(x));
+  return p;
+}
+
+TEST_F(PictureTest, StripsAreCutLeftToRightThenTopToBottom) {
+  const std::string path = put("s.png", make_png_bytes(4, 4, PngFormat::rgba, numbered(4, 4)));
+  const Image strip = gfx_load_anim_image(path, 2, 2, 0, 5, 0);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(gfx_image_frames(strip), 5);
+  EXPECT_EQ(gfx_image_width(strip), 2);
+  EXPECT_EQ(gfx_image_height(strip), 2);
+  EXPECT_EQ(strip->FramePixels(0), (std::vector<uint32_t>{0xFF000000u, 0xFF000001u, 0xFF000010u, 0xFF000011u}));
+  EXPECT_EQ(strip->FramePixels(1)[0], 0xFF000002u);
+  EXPECT_EQ(strip->FramePixels(2)[0], 0xFF000020u);
+  EXPECT_EQ(strip->FramePixels(3)[3], 0xFF000033u);
+  EXPECT_EQ(strip->FramePixels(4), std::vector<uint32_t>(4, 0u)) << "a cell below the picture is transparent";
+
+  const Image fromSecond = gfx_load_anim_image(path, 2, 2, 1, 1, 0);
+  ASSERT_TRUE(fromSecond);
+  EXPECT_EQ(fromSecond->FramePixels(0)[0], 0xFF000002u);
+}
+
+TEST_F(PictureTest, CellLargerThanThePictureIsPaddedTransparent) {
+  const Image big = gfx_load_anim_image(put("s.png", make_png_bytes(3, 3, PngFormat::rgba, numbered(3, 3))), 4, 4, 0,
+                                        1, 0);
+  ASSERT_TRUE(big);
+  const auto& f = big->FramePixels(0);
+  EXPECT_EQ(f[0], 0xFF000000u);
+  EXPECT_EQ(f[2], 0xFF000002u);
+  EXPECT_EQ(f[3], 0u);
+  EXPECT_EQ(f[12], 0u);
+}
+
+TEST_F(PictureTest, ImpossibleStripRequestsLoadNothing) {
+  const std::string path = put("s.png", make_png_solid(4, 4, PngFormat::rgba, 0xFFFFFFFFu));
+  EXPECT_FALSE(gfx_load_anim_image(path, 0, 2, 0, 1, 0));
+  EXPECT_FALSE(gfx_load_anim_image(path, 2, -1, 0, 1, 0));
+  EXPECT_FALSE(gfx_load_anim_image(path, 2, 2, 0, 0, 0));
+  EXPECT_FALSE(gfx_load_anim_image(path, 2, 2, -1, 1, 0));
+  EXPECT_FALSE(gfx_load_anim_image(path, 8192, 8192, 0, 2, 0)) << "more pixels than one largest picture";
+}
+
+TEST_F(PictureTest, AutoCentreSetsRealHandlesAtLoadTime) {
+  const std::string path = put("h.png", make_png_solid(5, 3, PngFormat::rgba, 0xFFFFFFFFu));
+  const Image plain = gfx_load_image(path, 0);
+  gfx_set_auto_center_handle(1);
+  const Image centred = gfx_load_image(path, 0);
+  const Image strip = gfx_load_anim_image(path, 1, 3, 0, 5, 0);
+  gfx_set_auto_center_handle(0);
+  EXPECT_EQ(plain->HandleX(), 0.0f);
+  EXPECT_EQ(plain->HandleY(), 0.0f);
+  EXPECT_EQ(centred->HandleX(), 2.5f);
+  EXPECT_EQ(centred->HandleY(), 1.5f);
+  EXPECT_EQ(strip->HandleX(), 0.5f);
+  EXPECT_EQ(strip->HandleY(), 1.5f);
+}
+
+TEST_F(PictureTest, PixmapReadsInsideAndZeroOutside) {
+  const Image image = gfx_load_image(put("p.png", make_png_bytes(2, 2, PngFormat::rgba, kQuad)), 0);
+  const Pixmap pix = gfx_lock_image(image, 0, 1, 1);
+  ASSERT_TRUE(pix);
+  EXPECT_EQ(gfx_pixmap_read_pixel(pix, 0, 0), 0xFFFF0000u);
+  EXPECT_EQ(gfx_pixmap_read_pixel(pix, 1, 0), 0x8000FF00u);
+  EXPECT_EQ(gfx_pixmap_read_pixel(pix, 1, 1), 0x20FFFFFFu);
+  for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {2, 0}, {0, 2}, {INT32_MIN, INT32_MAX}})
+    EXPECT_EQ(gfx_pixmap_read_pixel(pix, x, y), 0u) << x << "," << y;
+  EXPECT_FALSE(gfx_lock_image(image, 1, 1, 0));
+  EXPECT_FALSE(gfx_lock_image(image, -1, 1, 0));
+  const Image jpeg = gfx_load_image(put("p.jpg", make_jpeg_bytes(2, 2, kQuad)), 0);
+  EXPECT_EQ(gfx_pixmap_read_pixel(gfx_lock_image(jpeg, 0, 1, 0), 0, 0) >> 24, 0xFFu);
+}
+
+struct CollideCase {
+  const char* name;
+  float ax, ay, bx, by;
+  int expected;
+};
+
+TEST_F(PictureTest, CollideNeedsAPixelOpaqueInBoth) {
+  const Image a = gfx_load_image(put("a.png", make_png_solid(4, 4, PngFormat::rgba, 0xFFFFFFFFu)), 0);
+  const Image b = gfx_load_image(put("b.png", make_png_solid(4, 4, PngFormat::rgba, 0xFFFFFFFFu)), 0);
+  const CollideCase cases[] = {
+      {"same place", 10, 10, 10, 10, 1},
+      {"one pixel overlap", 10, 10, 13, 13, 1},
+      {"edges touch", 10, 10, 14, 10, 0},
+      {"far apart", 0, 0, 100, 100, 0},
+      {"3.5 snaps to 4, touching", 10, 10, 13.5f, 10, 0},
+      {"3.49 snaps to 3, overlapping", 10, 10, 13.49f, 10, 1},
+      {"negative places", -3, -3, 0, 0, 1},
+  };
+  for (const CollideCase& c : cases)
+    EXPECT_EQ(gfx_images_collide(a, c.ax, c.ay, 0, b, c.bx, c.by, 0), c.expected) << c.name;
+  EXPECT_EQ(gfx_images_collide(a, 0, 0, 1, b, 0, 0, 0), 0) << "frame out of range";
+  EXPECT_EQ(gfx_images_collide(a, 0, 0, 0, nullptr, 0, 0, 0), 0);
+}
+
+TEST_F(PictureTest, CollideAlphaThresholdIs128) {
+  const Image solid = gfx_load_image(put("s.png", make_png_solid(2, 2, PngFormat::rgba, 0xFFFFFFFFu)), 0);
+  const Image faint = gfx_load_image(put("f.png", make_png_solid(2, 2, PngFormat::rgba, 0x7FFFFFFFu)), 0);
+  const Image half = gfx_load_image(put("h.png", make_png_solid(2, 2, PngFormat::rgba, 0x80FFFFFFu)), 0);
+  EXPECT_EQ(gfx_images_collide(solid, 0, 0, 0, faint, 0, 0, 0), 0);
+  EXPECT_EQ(gfx_images_collide(solid, 0, 0, 0, half, 0, 0, 0), 1);
+}
+
+TEST_F(PictureTest, CollideUsesHandlesAndOnlyOpaquePixelsOfTheFrame) {
+  // A 3x3 ring: only the centre is transparent.
+  std::vector<uint32_t> ring(9, 0xFFFFFFFFu);
+  ring[4] = 0;
+  const Image probe = gfx_load_image(put("p.png", make_png_solid(1, 1, PngFormat::rgba, 0xFFFFFFFFu)), 0);
+  const Image plain = gfx_load_image(put("r.png", make_png_bytes(3, 3, PngFormat::rgba, ring)), 0);
+  gfx_set_auto_center_handle(1);
+  const Image centred = gfx_load_image(put("r.png", make_png_bytes(3, 3, PngFormat::rgba, ring)), 0);
+  gfx_set_auto_center_handle(0);
+  EXPECT_EQ(gfx_images_collide(plain, 0, 0, 0, probe, 1, 1, 0), 0) << "the hole";
+  EXPECT_EQ(gfx_images_collide(plain, 0, 0, 0, probe, 0, 1, 0), 1);
+  // Handle (1.5, 1.5) at (1.5, 1.5): corner 0, the same place as the plain one.
+  EXPECT_EQ(gfx_images_collide(centred, 1.5f, 1.5f, 0, probe, 1, 1, 0), 0);
+  EXPECT_EQ(gfx_images_collide(centred, 1.5f, 1.5f, 0, probe, 2, 1, 0), 1);
+}
+
+}  // namespace

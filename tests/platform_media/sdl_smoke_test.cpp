@@ -1,0 +1,61 @@
+// The SDL backend itself, on SDL's dummy video driver: a window opens with
+// the title, draws through its renderer, reads back and closes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/clock.h"
+#include "platform/gfx.h"
+#include "platform/headless.h"
+#include "platform/input.h"
+
+namespace {
+
+class SdlSmokeTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gfx_use_sdl_backend();
+  }
+  void TearDown() override { gfx_close_display(); }
+};
+
+TEST_F(SdlSmokeTest, WindowOpensDrawsAndCloses) {
+  gAppTitle = "Glimmerhold";
+  EXPECT_FALSE(gfx_backend_is_headless());
+  ASSERT_EQ(gfx_open_display(320, 200, 0, 60, 0), 1);
+  EXPECT_EQ(gfx_display_width(), 320);
+  EXPECT_EQ(gfx_display_height(), 200);
+  EXPECT_NE(sys_focus_window(), 0);
+  gfx_clear_screen();
+  gfx_set_color(0, 255, 0);
+  gfx_draw_rect(10, 10, 5, 5);
+  gfx_set_color(255, 255, 255);
+  const std::vector<uint32_t> fb = gfx_read_framebuffer();
+  ASSERT_EQ(fb.size(), 320u * 200u);
+  EXPECT_EQ(fb[12 * 320 + 12], 0xFF00FF00u);
+  EXPECT_EQ(fb[0], 0xFF000000u);
+  gfx_flip(-1);
+  EXPECT_EQ(inp_app_terminate_requested(), 0);
+  gfx_close_display();
+  EXPECT_EQ(gfx_display_open(), 0);
+}
+
+TEST_F(SdlSmokeTest, DesktopFullScreenAnswersTheModeQuery) {
+  EXPECT_EQ(gfx_graphics_mode_exists(1280, 768, 32, 0), 1);
+  EXPECT_EQ(gfx_graphics_mode_exists(1280, 768, 16, 0), 0);
+  ASSERT_EQ(gfx_open_display(1280, 768, 32, 60, 0), 1);
+  EXPECT_EQ(gfx_display_width(), 1280) << "the logical size";
+}
+
+TEST_F(SdlSmokeTest, FlipPacesToSixtyFramesPerSecond) {
+  ASSERT_EQ(gfx_open_display(64, 64, 0, 60, 0), 1);
+  gfx_flip(-1);
+  const int32_t start = sys_clock_ms();
+  for (int i = 0; i < 6; ++i) gfx_flip(-1);
+  // Six frames at 60 Hz take 100 ms; a loose lower bound keeps this robust.
+  EXPECT_GE(sys_clock_ms() - start, 80);
+}
+
+}  // namespace
