@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "scene/level.h"
+#include "scene_fixtures.h"
+
+using namespace scene_fixtures;
+
+namespace {
+
+class LevelReader : public ::testing::Test {
+protected:
+  // Reads level `id` into `level`; the result of parseDoc.
+  int32_t read(TLevel& level, int id) { return level.parseDoc(levelFileName(id)); }
+
+  LevelFolder folder;
+};
+
+TEST_F(LevelReader, FileNameOfALocation) {
+  EXPECT_EQ(levelFileName(7), "level7.xml");
+  EXPECT_EQ(levelFileName(85), "level85.xml");
+}
+
+TEST_F(LevelReader, SceneInfoOnlyGivesEmptyArrays) {
+  folder.write(3, sceneInfo(3, 3, "12", "house.jpg", "hall"));
+  TLevel level;
+  ASSERT_EQ(read(level, 3), kLevelRead);
+  EXPECT_EQ(level.backgroundImageName, "house.jpg");
+  EXPECT_EQ(level.sceneType, 3);
+  EXPECT_EQ(level.sceneID, 3);
+  EXPECT_EQ(level.itemsFolder, "hall");
+  EXPECT_EQ(level.backInTime, 12);
+  EXPECT_EQ(level.numberOfHO + level.numberOfQO + level.numberOfSceneAnims + level.numberOfSceneAnims2 +
+                level.numberOfPoi + level.numberOfHOspots + level.numberOfHotspots,
+            0);
+  EXPECT_TRUE(level.ho.empty() && level.qo.empty() && level.sceneAnim.empty() && level.sceneAnim2.empty() &&
+              level.scenePoi.empty() && level.sceneHOspot.empty() && level.sceneHotspot.empty());
+}
+
+// A level that cannot be read leaves the level data exactly as it was and
+// reports the failure; the log names the file.
+struct FailedLevelCase {
+  const char* what;
+  std::string bytes;  // empty: no file at all
+  const char* logLine;
+};
+
+class LevelReaderFailure : public LevelReader, public ::testing::WithParamInterface<FailedLevelCase> {};
+
+TEST_P(LevelReaderFailure, KeepsThePreviousLevel) {
+  folder.write(1, sceneInfo(1, 2, "null", "one.jpg", "f1") + record("HiddenObject", {{"Name", "Key"}}) +
+                      record("Poi", {{"PosX", "5"}}));
+  if (!GetParam().bytes.empty()) folder.writeRaw(9, GetParam().bytes);
+  TLevel level;
+  ASSERT_EQ(read(level, 1), kLevelRead);
+  LogCapture log;
+  EXPECT_EQ(read(level, 9), kLevelNotRead);
+  EXPECT_TRUE(log.contains(GetParam().logLine));
+  EXPECT_TRUE(log.contains("levels\\level9.xml"));
+  EXPECT_EQ(level.sceneID, 1);
+  EXPECT_EQ(level.sceneType, 2);
+  EXPECT_EQ(level.backgroundImageName, "one.jpg");
+  EXPECT_EQ(level.itemsFolder, "f1");
+  EXPECT_EQ(level.backInTime, -1);
+  ASSERT_EQ(level.numberOfHO, 1);
+  EXPECT_EQ(level.ho[0].objectName, "Key");
+  EXPECT_EQ(level.numberOfPoi, 1);
+  EXPECT_EQ(level.scenePoi[0].posX, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelReaderFailure,
+    ::testing::Values(
+        FailedLevelCase{"missing", "", "Document not parsed successfully."},
+        FailedLevelCase{"malformed", "<Level><SceneInfo><Id>9</Id></Level>", "Document not parsed successfully."},
+        FailedLevelCase{"doctype", "<!DOCTYPE Level><Level>" + sceneInfo(9) + "</Level>",
+                        "Document not parsed successfully."},
+        FailedLevelCase{"no SceneInfo", levelDocument(record("Poi", {{"PosX", "1"}})), "no valid SceneInfo"},
+        FailedLevelCase{"empty root", levelDocument(""), "no valid SceneInfo"},
+        FailedLevelCase{"invalid SceneInfo", levelDocument(sceneInfo(86)), "SceneInfo 0 left out, Id 86"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+TEST_F(LevelReader, LastSceneInfoCountsAndItsMissingFieldsAreEmpty) {
+  folder.write(4, sceneInfo(2, 3, "7", "a.jpg", "f") + record("SceneInfo", {{"Id", "4"}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 4), kLevelRead);
+  EXPECT_EQ(level.sceneID, 4);
+  EXPECT_EQ(level.backgroundImageName, "");
+  EXPECT_EQ(level.itemsFolder, "");
+  EXPECT_EQ(level.sceneType, 0);
+  EXPECT_EQ(level.backInTime, 0);
+}
+
+TEST_F(LevelReader, NullGivesMinusOneWhileAMissingFieldGivesZero) {
+  folder.write(5, sceneInfo(5, 0, "null") +
+                      record("QuestObject", {{"ID", "3"}, {"InvetoryID", "null"}}) +
+                      record("QuestObject", {{"ID", "4"}}) +
+                      record("Hotspot", {{"Type", "1"},
+                                         {"LogicID", "null"},
+                                         {"MoveTo", "null"},
+                                         {"MoveToMinigame", "null"},
+                                         {"NavIcon", "null"}}) +
+                      record("Hotspot", {{"Type", "1"}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 5), kLevelRead);
+  EXPECT_EQ(level.backInTime, -1);
+  ASSERT_EQ(level.numberOfQO, 2);
+  EXPECT_EQ(level.qo[0].InvetoryID, -1);
+  EXPECT_EQ(level.qo[1].InvetoryID, 0);
+  ASSERT_EQ(level.numberOfHotspots, 2);
+  const THotspot& n = level.sceneHotspot[0];
+  EXPECT_EQ(std::vector<int32_t>({n.logicID, n.jumpTo, n.jumpToMinigame, n.navigationIcon}),
+            std::vector<int32_t>({-1, -1, -1, -1}));
+  const THotspot& m = level.sceneHotspot[1];
+  EXPECT_EQ(std::vector<int32_t>({m.logicID, m.jumpTo, m.jumpToMinigame, m.navigationIcon}),
+            std::vector<int32_t>({0, 0, 0, 0}));
+
+  folder.write(6, sceneInfo(6, 0, ""));
+  ASSERT_EQ(read(level, 6), kLevelRead);
+  EXPECT_EQ(level.backInTime, 0);
+}
+
+TEST_F(LevelReader, AnimationValuesAndTheirEmptyTexts) {
+  folder.write(7, sceneInfo(7) +
+                      record("SceneAnimation", {{"AnimID", "8"},
+                                                {"PosX", "10"},
+                                                {"PosY", "-20"},
+                                                {"Frames", "60"},
+                                                {"FrameTime", "33"},
+                                                {"Alpha", "0.5"},
+                                                {"LightBlend", "1"},
+                                                {"Pause", "1000"},
+                                                {"ScaleX", "2.5e0"},
+                                                {"ScaleY", "-1"}}) +
+                      record("SceneAnimation", {{"AnimID", "0"}}) +
+                      record("SceneAnimation2", {{"AnimID", "11"}, {"ScaleX", "wide"}, {"ScaleY", " "}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 7), kLevelRead);
+  ASSERT_EQ(level.numberOfSceneAnims, 2);
+  const TSceneAnimation& a = level.sceneAnim[0];
+  EXPECT_EQ(a.animId, 8);
+  EXPECT_EQ(a.posX, 10);
+  EXPECT_EQ(a.posY, -20);
+  EXPECT_EQ(a.NumberOfFrames, 60);
+  EXPECT_EQ(a.FrameTime, 33);
+  EXPECT_EQ(a.alphaValue, 0.5f);
+  EXPECT_EQ(a.useLightBlend, 1);
+  EXPECT_EQ(a.pauseInterval, 1000);
+  EXPECT_EQ(a.scaleX, 2.5f);
+  EXPECT_EQ(a.scaleY, -1.0f);
+  EXPECT_EQ(a.CurrentFrame, 0);
+  EXPECT_EQ(a.animFinished, 0);
+  const TSceneAnimation& empty = level.sceneAnim[1];
+  EXPECT_EQ(empty.alphaValue, 0.0f);  // drawn invisibly
+  EXPECT_EQ(empty.scaleX, 1.0f);
+  EXPECT_EQ(empty.scaleY, 1.0f);
+  ASSERT_EQ(level.numberOfSceneAnims2, 1);
+  EXPECT_EQ(level.sceneAnim2[0].animId, 11);
+  EXPECT_EQ(level.sceneAnim2[0].scaleX, 0.0f);
+  EXPECT_EQ(level.sceneAnim2[0].scaleY, 0.0f);
+}
+
+TEST_F(LevelReader, RealAndIntegerRulesDiffer) {
+  folder.write(8, sceneInfo(8) +
+                      record("Hotspot", {{"Type", "1"}, {"Sound", "2.9"}, {"PosX", "$10"}, {"Width", " 8x"}}) +
+                      record("Hotspot", {{"Type", "1"}, {"Sound", "$10"}, {"PosX", "%101"}, {"PosY", "-$A"}}) +
+                      record("Hotspot", {{"Type", "1"}, {"Sound", "-7.99"}, {"PosX", "12.7"}}) +
+                      record("Hotspot", {{"Type", "1"}, {"Sound", "1e20"}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 8), kLevelRead);
+  ASSERT_EQ(level.numberOfHotspots, 4);
+  EXPECT_EQ(level.sceneHotspot[0].sound, 2);
+  EXPECT_EQ(level.sceneHotspot[0].posX, 16);
+  EXPECT_EQ(level.sceneHotspot[0].width, 8);
+  EXPECT_EQ(level.sceneHotspot[1].sound, 0);
+  EXPECT_EQ(level.sceneHotspot[1].posX, 5);
+  EXPECT_EQ(level.sceneHotspot[1].posY, -10);
+  EXPECT_EQ(level.sceneHotspot[2].sound, -7);
+  EXPECT_EQ(level.sceneHotspot[2].posX, 12);
+  EXPECT_EQ(level.sceneHotspot[3].sound, INT32_MIN);  // stored only, never used
+}
+
+TEST_F(LevelReader, NamesCompareExactly) {
+  folder.write(10, sceneInfo(10) +
+                       record("HiddenObject", {{"name", "lower"}, {"Name", "Kerze"}, {"POSX", "9"}, {"PosY", "4"}}) +
+                       record("hiddenobject", {{"Name", "ignored record"}}) +
+                       record("Hospot", {{"PosX", "1"}, {"SceneID", "32"}, {"sceneid", "33"}}) +
+                       "<Hotspots><Hotspot><Type>1</Type></Hotspot></Hotspots>");
+  TLevel level;
+  ASSERT_EQ(read(level, 10), kLevelRead);
+  ASSERT_EQ(level.numberOfHO, 1);
+  EXPECT_EQ(level.ho[0].objectName, "Kerze");
+  EXPECT_EQ(level.ho[0].objectPosX, 0);
+  EXPECT_EQ(level.ho[0].objectPosY, 4);
+  ASSERT_EQ(level.numberOfHOspots, 1);
+  EXPECT_EQ(level.sceneHOspot[0].sceneID, 0);
+  EXPECT_EQ(level.numberOfHotspots, 0);  // only direct children of the root are records
+}
+
+TEST_F(LevelReader, HiddenObjectsStartUnchosenAndVisibleWithoutMustFindMark) {
+  folder.write(11, sceneInfo(11, 2) +
+                       record("HiddenObject",
+                              {{"Name", "Uhr"}, {"PosX", "100"}, {"PosY", "200"}, {"FileName", "clock.png"},
+                               {"MustBe", "1"}}) +
+                       "<HiddenObject/>");
+  TLevel level;
+  ASSERT_EQ(read(level, 11), kLevelRead);
+  ASSERT_EQ(level.numberOfHO, 2);
+  const THiddenObject& o = level.ho[0];
+  EXPECT_EQ(o.objectName, "Uhr");
+  EXPECT_EQ(o.objectPosX, 100);
+  EXPECT_EQ(o.objectPosY, 200);
+  EXPECT_EQ(o.objectImageName, "clock.png");
+  EXPECT_EQ(o.objectMustBeFound, 0);
+  for (const THiddenObject& h : level.ho) {
+    EXPECT_EQ(h.isHO, 0);
+    EXPECT_EQ(h.isVisible, 1);
+    EXPECT_EQ(h.isFade, 0);
+  }
+  EXPECT_EQ(level.ho[1].objectName, "");
+}
+
+TEST_F(LevelReader, LastOccurrenceOfAFieldWins) {
+  folder.write(12, sceneInfo(12) + record("Poi", {{"PosX", "1"}, {"PosY", "2"}, {"PosX", "3"}, {"PosX", ""}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 12), kLevelRead);
+  ASSERT_EQ(level.numberOfPoi, 1);
+  EXPECT_EQ(level.scenePoi[0].posX, 0);  // the last one is empty
+  EXPECT_EQ(level.scenePoi[0].posY, 2);
+  EXPECT_EQ(level.scenePoi[0].NumberOfFrames, 9);
+  EXPECT_EQ(level.scenePoi[0].FrameTime, 100);
+}
+
+TEST_F(LevelReader, InterleavedKindsKeepTheirOrderAndOtherElementsChangeNothing) {
+  std::string records = "<Comment>x</Comment>";
+  for (int i = 0; i < 4; ++i) {
+    records += record("Poi", {{"PosX", std::to_string(i)}}) + "<Unknown/>" +
+               record("QuestObject", {{"ID", std::to_string(10 + i)}}) +
+               record("Hotspot", {{"Type", "1"}, {"PosY", std::to_string(20 + i)}});
+    if (i == 1) records += sceneInfo(13);
+  }
+  folder.write(13, records);
+  TLevel level;
+  ASSERT_EQ(read(level, 13), kLevelRead);
+  ASSERT_EQ(level.numberOfPoi, 4);
+  ASSERT_EQ(level.numberOfQO, 4);
+  ASSERT_EQ(level.numberOfHotspots, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(level.scenePoi[i].posX, i);
+    EXPECT_EQ(level.qo[i].Id, 10 + i);
+    EXPECT_EQ(level.sceneHotspot[i].posY, 20 + i);
+  }
+  EXPECT_EQ(level.tmpPoiIndex, 4);
+  EXPECT_EQ(level.tmpQuestObjectIndex, 4);
+}
+
+TEST_F(LevelReader, EveryKindIsReplacedOnEachRead) {
+  folder.write(14, sceneInfo(14) + record("Poi", {}) + record("Hospot", {{"sceneID", "2"}}) +
+                       record("SceneAnimation2", {}) + record("HiddenObject", {}));
+  folder.write(15, sceneInfo(15) + record("Hotspot", {{"Type", "1"}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 14), kLevelRead);
+  EXPECT_EQ(level.numberOfPoi + level.numberOfHOspots + level.numberOfSceneAnims2 + level.numberOfHO, 4);
+  ASSERT_EQ(read(level, 15), kLevelRead);
+  EXPECT_EQ(level.numberOfPoi + level.numberOfHOspots + level.numberOfSceneAnims2 + level.numberOfHO, 0);
+  EXPECT_TRUE(level.scenePoi.empty() && level.sceneHOspot.empty() && level.sceneAnim2.empty() && level.ho.empty());
+  EXPECT_EQ(level.numberOfHotspots, 1);
+}
+
+// Values that would index the game's tables out of range: the record is left
+// out, the others are read, and the log names file, record and field.
+struct BadRecordCase {
+  std::string record;
+  const char* logPart;
+};
+
+class LevelReaderBadRecord : public LevelReader, public ::testing::WithParamInterface<BadRecordCase> {};
+
+TEST_P(LevelReaderBadRecord, IsLeftOutWithALogLine) {
+  const std::string good = record("Hotspot", {{"Type", "1"}, {"Text", "gut"}});
+  folder.write(20, sceneInfo(20, 2) + GetParam().record + good + record("Poi", {}));
+  TLevel level;
+  LogCapture log;
+  ASSERT_EQ(read(level, 20), kLevelRead);
+  EXPECT_TRUE(log.contains("level file levels\\level20.xml: "));
+  EXPECT_TRUE(log.contains(GetParam().logPart)) << (log.lines().empty() ? "" : log.lines().back());
+  const int total = level.numberOfHO + level.numberOfQO + level.numberOfSceneAnims + level.numberOfSceneAnims2 +
+                    level.numberOfPoi + level.numberOfHOspots + level.numberOfHotspots;
+  EXPECT_EQ(total, 2);  // the good hotspot and the Poi
+  ASSERT_EQ(level.numberOfHotspots, 1);
+  EXPECT_EQ(level.sceneHotspot[0].text, "gut");
+  EXPECT_EQ(static_cast<int32_t>(level.sceneHotspot.size()), level.numberOfHotspots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelReaderBadRecord,
+    ::testing::Values(
+        BadRecordCase{record("QuestObject", {{"ID", "79"}}), "QuestObject 0 left out, ID 79"},
+        BadRecordCase{record("QuestObject", {{"ID", "-1"}}), "QuestObject 0 left out, ID -1"},
+        BadRecordCase{record("QuestObject", {{"ID", "1"}, {"InvetoryID", "96"}}), "InvetoryID 96"},
+        BadRecordCase{record("QuestObject", {{"ID", "1"}, {"InvetoryID", "-2"}}), "InvetoryID -2"},
+        BadRecordCase{record("SceneAnimation", {{"AnimID", "9"}}), "SceneAnimation 0 left out, AnimID 9"},
+        BadRecordCase{record("SceneAnimation", {{"AnimID", "-1"}}), "AnimID -1"},
+        BadRecordCase{record("SceneAnimation2", {{"AnimID", "12"}}), "SceneAnimation2 0 left out, AnimID 12"},
+        BadRecordCase{record("Hospot", {{"sceneID", "86"}}), "Hospot 0 left out, sceneID 86"},
+        BadRecordCase{record("Hospot", {{"sceneID", "-1"}}), "sceneID -1"},
+        BadRecordCase{record("Hotspot", {{"Type", "2"}, {"MoveTo", "null"}}), "Hotspot 0 left out, MoveTo -1"},
+        BadRecordCase{record("Hotspot", {{"Type", "2"}, {"MoveTo", "86"}}), "MoveTo 86"},
+        BadRecordCase{record("Hotspot", {{"Type", "1"}, {"MoveTo", "-2"}}), "MoveTo -2"},
+        BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveToMinigame", "null"}}), "MoveToMinigame -1"},
+        BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveToMinigame", "14"}}), "MoveToMinigame 14"},
+        BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveToMinigame", "4"}}), "MoveToMinigame 4 names no"},
+        BadRecordCase{record("Hotspot", {{"Type", "1"}, {"LogicID", "90"}}), "LogicID 90"},
+        BadRecordCase{record("Hotspot", {{"Type", "1"}, {"NavIcon", "7"}}), "NavIcon 7"},
+        BadRecordCase{record("Hotspot", {{"Type", "1"}, {"Width", "-1"}}), "Width -1"},
+        BadRecordCase{record("HiddenObject", {{"PosX", "2147483647"}}), "HiddenObject 0 left out, PosX"},
+        BadRecordCase{record("Poi", {{"PosY", "-100001"}}), "Poi 0 left out, PosY -100001"},
+        BadRecordCase{record("QuestObject", {{"ID", "0"}, {"PosY", "$7FFFFFFF"}}), "QuestObject 0 left out, PosY 2147483647"}));
+
+TEST_F(LevelReader, SceneInfoRanges) {
+  struct Case {
+    std::string info;
+    bool read;
+  };
+  const std::vector<Case> cases = {
+      {sceneInfo(0, 0, "null"), true},   {sceneInfo(85, 2, "85"), true}, {sceneInfo(3, 3, "0"), true},
+      {sceneInfo(3, 3, "null"), false},  {sceneInfo(3, 1), false},       {sceneInfo(3, 4), false},
+      {sceneInfo(-1), false},            {sceneInfo(3, 0, "86"), false}, {sceneInfo(3, 0, "-2"), false},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    folder.write(30, cases[i].info);
+    TLevel level;
+    EXPECT_EQ(read(level, 30), cases[i].read ? kLevelRead : kLevelNotRead) << cases[i].info;
+  }
+  // An invalid SceneInfo is skipped; an earlier valid one still counts.
+  folder.write(31, sceneInfo(31, 0, "null", "first.jpg") + sceneInfo(31, 7));
+  TLevel level;
+  ASSERT_EQ(read(level, 31), kLevelRead);
+  EXPECT_EQ(level.backgroundImageName, "first.jpg");
+}
+
+TEST_F(LevelReader, RecordsPerKindAreCapped) {
+  std::string records = sceneInfo(40);
+  for (int i = 0; i < kMaxRecordsPerKind + 5; ++i) records += "<Poi/>";
+  folder.write(40, records);
+  TLevel level;
+  LogCapture log;
+  ASSERT_EQ(read(level, 40), kLevelRead);
+  EXPECT_EQ(level.numberOfPoi, kMaxRecordsPerKind);
+  EXPECT_TRUE(log.contains("only the first 1000 Poi records are read"));
+}
+
+}  // namespace

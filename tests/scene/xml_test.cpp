@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/xml.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+std::vector<std::string> childNames(const TxmlNode& node) {
+  std::vector<std::string> names;
+  for (const TxmlNode& child : node.getChildren(kXmlElementNode)) names.push_back(child.getName());
+  return names;
+}
+
+TEST(Xml, ElementChildrenInDocumentOrderWithoutTextOrComments) {
+  const auto doc = TxmlDoc::parseBytes("<?xml version=\"1.0\"?>\n<L> text <a/><!-- c --><b>x</b>\n<?pi x?><a/></L>");
+  ASSERT_TRUE(doc);
+  const TxmlNode root = doc->getRootElement();
+  EXPECT_EQ(root.getName(), "L");
+  EXPECT_EQ(childNames(root), (std::vector<std::string>{"a", "b", "a"}));
+}
+
+TEST(Xml, TextJoinsTextAndCdataWithReferencesReplacedAndSpaceKept) {
+  const auto doc = TxmlDoc::parseBytes(
+      "<r><f>  a &amp; &lt;b&gt; &#x44;&#69; <![CDATA[<raw>&amp;]]> z </f><g>   </g><h/>"
+      "<i>stra&#xDF;e Stra\xC3\x9F" "e</i><j>x<k>inner</k>y</j></r>");
+  ASSERT_TRUE(doc);
+  const auto fields = doc->getRootElement().getChildren(kXmlElementNode);
+  ASSERT_EQ(fields.size(), 5u);
+  EXPECT_EQ(fields[0].GetText(), "  a & <b> DE <raw>&amp; z ");
+  EXPECT_EQ(fields[1].GetText(), "   ");
+  EXPECT_EQ(fields[2].GetText(), "");
+  EXPECT_EQ(fields[3].GetText(), "stra\xC3\x9F" "e Stra\xC3\x9F" "e");
+  EXPECT_EQ(fields[4].GetText(), "xy");  // own text only
+}
+
+TEST(Xml, EncodingFromTheDeclaration) {
+  const auto doc = TxmlDoc::parseBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>Mei\xDF" "el</r>");
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->getRootElement().GetText(), "Mei\xC3\x9F" "el");
+}
+
+TEST(Xml, RefusedDocuments) {
+  const std::vector<std::string> refused = {
+      "",
+      "<r>",
+      "<r></s>",
+      "not xml",
+      "<r>&unknown;</r>",
+      "<!DOCTYPE r><r/>",
+      "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r>&x;</r>",
+      "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
+      "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]><r>&c;&c;&c;</r>",
+      "<!DOCTYPE r [<!ENTITY x SYSTEM \"http://example.invalid/x\">]><r>&x;</r>",
+  };
+  for (const std::string& bytes : refused) EXPECT_FALSE(TxmlDoc::parseBytes(bytes)) << bytes.substr(0, 60);
+}
+
+TEST(Xml, NestingDeeperThanTheLimitIsRefused) {
+  auto nested = [](int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += "<e>";
+    for (int i = 0; i < depth; ++i) s += "</e>";
+    return s;
+  };
+  EXPECT_TRUE(TxmlDoc::parseBytes(nested(200)));
+  EXPECT_FALSE(TxmlDoc::parseBytes(nested(1000)));
+}
+
+TEST(Xml, LongTextIsCutAtACharacterBoundary) {
+  std::string text;
+  while (static_cast<int32_t>(text.size()) < kXmlMaxTextBytes + 10) text += "\xC3\x9F";  // 2-byte characters
+  const auto doc = TxmlDoc::parseBytes("<r>x" + text + "</r>");
+  ASSERT_TRUE(doc);
+  const std::string got = doc->getRootElement().GetText();
+  EXPECT_EQ(got.size(), static_cast<size_t>(kXmlMaxTextBytes - 1));
+  EXPECT_EQ(got.substr(0, 3), "x\xC3\x9F");
+  EXPECT_EQ(got.back(), '\x9F');
+}
+
+TEST(Xml, FreedDocumentHasNoRoot) {
+  const auto doc = TxmlDoc::parseBytes("<r/>");
+  ASSERT_TRUE(doc);
+  doc->free();
+  doc->free();
+  EXPECT_TRUE(doc->getRootElement().isNull());
+  const TxmlNode none;
+  EXPECT_TRUE(none.getChildren(kXmlElementNode).empty());
+  EXPECT_EQ(none.getName(), "");
+  EXPECT_EQ(none.GetText(), "");
+}
+
+TEST(Xml, ParseFileUsesThePathRules) {
+  TempDir dir;
+  dir.write("levels/level7.xml", "<Level><SceneInfo/></Level>");
+  io_set_game_folder(dir.path().string());
+  const auto doc = TxmlDoc::parseFile("levels\\level7.xml");
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(childNames(doc->getRootElement()), (std::vector<std::string>{"SceneInfo"}));
+  EXPECT_FALSE(TxmlDoc::parseFile("levels\\level8.xml"));
+  EXPECT_FALSE(TxmlDoc::parseFile("levels"));
+}
+
+}  // namespace
