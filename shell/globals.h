@@ -26,7 +26,7 @@ public:
   bool saveGame();
   bool loadGame();
 
-  // Prints "saving...", saves, prints "game saved", closes the display and
-  // ends the program with exit code 0.
+  // Prints "saving...", saves, prints "game saved" when the save was
+  // written, closes the display and ends the program with exit code 0.
   [[noreturn]] void closeTheGame();
 };

@@ -5,8 +5,8 @@
 
 void Globals::closeTheGame() {
   io_print("saving...");
-  saveGame();
-  io_print("game saved");
+  // Only a save that was written is reported as saved.
+  if (saveGame()) io_print("game saved");
   gfx_close_display();
   sys_end();
 }

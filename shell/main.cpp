@@ -1,7 +1,17 @@
-// Placeholder entry point until the start-up and frame loop land.
-#include "platform/log.h"
+// The program: the platform's fault handlers and game folder, start-up, and
+// the frame loop for the rest of the process's life.
+
+#include "platform/files.h"
+#include "platform/system.h"
+#include "shell/frame_loop.h"
+#include "shell/startup.h"
 
 int main() {
-  io_print("Glimmerhold");
+  sys_install_fault_handlers();
+  io_use_executable_folder();
+  runGuarded([] {
+    startGame();
+    for (;;) runFrame();
+  });
   return 0;
 }

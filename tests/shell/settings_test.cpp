@@ -1,0 +1,144 @@
+// The settings file, the per-user folder and the save-file path.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "shell/settings.h"
+#include "shell_fixture.h"
+
+namespace {
+class SettingsTest : public ShellTest {
+protected:
+  TSettings settings() {
+    TSettings s;
+    s.initSettings();
+    return s;
+  }
+  bool printedLine(const std::string& line) const {
+    return std::find(printed.begin(), printed.end(), line) != printed.end();
+  }
+};
+
+TEST_F(SettingsTest, TheFolderLiesInTheUsersApplicationData) {
+  EXPECT_EQ(settings().saveDataFolder, user.path().string() + "/TesmarGames/Glimmerhold");
+  EXPECT_FALSE(std::filesystem::exists(userFolder()));  // only loadSettings creates it
+}
+
+TEST_F(SettingsTest, AFirstStartCreatesTheFolderAndTheDefaultFile) {
+  TSettings s = settings();
+  s.loadSettings();
+  EXPECT_TRUE(std::filesystem::is_directory(userFolder()));
+  EXPECT_EQ(settingsBytes(), "1\r\n8\r\n6\r\n");
+  EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects), std::make_tuple(1, 8, 6));
+  const std::vector<std::string> expected = {"saveDataFolder does not exists", "saveDataFolder = " + s.saveDataFolder};
+  EXPECT_EQ(printed, expected);
+}
+
+TEST_F(SettingsTest, AMissingFileInAnExistingFolderIsWrittenWithTheDefaults) {
+  std::filesystem::create_directories(userFolder());
+  TSettings s = settings();
+  s.loadSettings();
+  EXPECT_EQ(settingsBytes(), "1\r\n8\r\n6\r\n");
+  EXPECT_EQ(printed, std::vector<std::string>{"settings file does not exists"});
+}
+
+TEST_F(SettingsTest, ReadingFollowsTheLineAndNumberRules) {
+  struct Case {
+    const char* what;
+    std::string file;
+    int32_t fullscreen, music, effects;
+  };
+  const Case cases[] = {
+      {"the defaults", "1\r\n8\r\n6\r\n", 1, 8, 6},
+      {"LF line ends", "0\n5\n3\n", 0, 5, 3},
+      {"blanks before the numbers", "  1\r\n\t7\r\n 2\r\n", 1, 7, 2},
+      {"a single line 0", "0", 0, 0, 0},
+      {"hexadecimal", "1\r\n$A\r\n6\r\n", 1, 10, 6},
+      {"binary", "%1\r\n%101\r\n%11\r\n", 1, 5, 3},
+      {"negative and large", "-3\r\n-1\r\n12\r\n", -3, -1, 12},
+      {"words and trailing text", "yes\r\n8x\r\n\r\n", 0, 8, 0},
+      {"empty file", "", 0, 0, 0},
+      {"lines after the third", "1\r\n8\r\n6\r\n9\r\n", 1, 8, 6},
+      {"stray CRs", "1\r\r\n\r8\r\n6", 1, 8, 6},
+      {"no last line end", "0\r\n2\r\n4", 0, 2, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeSettings(c.file);
+    printed.clear();
+    TSettings s = settings();
+    s.loadSettings();
+    EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects),
+              std::make_tuple(c.fullscreen, c.music, c.effects));
+    EXPECT_EQ(printed, std::vector<std::string>{"settings file exists"});
+    EXPECT_EQ(settingsBytes(), c.file);  // reading never rewrites the file
+  }
+}
+
+TEST_F(SettingsTest, WritingGivesThreeDecimalLinesWithCrLf) {
+  struct Case {
+    int32_t fullscreen, music, effects;
+    std::string file;
+  };
+  const Case cases[] = {
+      {1, 8, 6, "1\r\n8\r\n6\r\n"},
+      {0, 0, 0, "0\r\n0\r\n0\r\n"},
+      {-3, 10, 12, "-3\r\n10\r\n12\r\n"},
+      {2, -2147483647 - 1, 2147483647, "2\r\n-2147483648\r\n2147483647\r\n"},
+  };
+  std::filesystem::create_directories(userFolder());
+  for (const Case& c : cases) {
+    TSettings s = settings();
+    s.videoFullscreen = c.fullscreen;
+    s.audioVolumeMusic = c.music;
+    s.audioVolumeEffects = c.effects;
+    EXPECT_TRUE(s.saveSettings());
+    EXPECT_EQ(settingsBytes(), c.file);
+    TSettings back = settings();
+    back.loadSettingsFromFile();
+    EXPECT_EQ(std::tie(back.videoFullscreen, back.audioVolumeMusic, back.audioVolumeEffects),
+              std::tie(c.fullscreen, c.music, c.effects));
+  }
+}
+
+TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndReportsIt) {
+  std::filesystem::create_directories(userFolder() + "/settings.txt");  // a folder where the file belongs
+  TSettings s = settings();
+  s.defaultSettings();
+  EXPECT_FALSE(s.saveSettings());
+  EXPECT_TRUE(std::filesystem::is_directory(userFolder() + "/settings.txt"));
+  EXPECT_FALSE(s.saveSettings());
+  EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                          [](const std::string& l) { return l.find("cannot be written") != std::string::npos; }),
+            1);
+}
+
+TEST_F(SettingsTest, AFolderThatCannotBeCreatedLeavesTheSettingsInMemory) {
+  user.write("blocker", "a file, not a folder");
+  io_set_user_data_base(user.file("blocker"));
+  TSettings s = settings();
+  s.loadSettings();
+  EXPECT_FALSE(s.canWrite());
+  EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects), std::make_tuple(1, 8, 6));
+  EXPECT_FALSE(s.saveSettings());
+  EXPECT_TRUE(printedLine("saveDataFolder does not exists"));
+  EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                          [](const std::string& l) { return l.find("cannot be written") != std::string::npos; }),
+            1);
+}
+
+TEST_F(SettingsTest, NoHomeFolderMeansNothingIsWrittenAnywhere) {
+  io_set_user_data_base(".");
+  TSettings s = settings();
+  s.loadSettings();
+  EXPECT_FALSE(s.canWrite());
+  EXPECT_EQ(s.videoFullscreen, 1);
+  EXPECT_FALSE(std::filesystem::exists(game.file("TesmarGames")));
+  EXPECT_FALSE(std::filesystem::exists("TesmarGames"));
+}
+
+TEST_F(SettingsTest, TheSaveFileIsNamedAfterThePlayer) {
+  EXPECT_EQ(settings().saveFilePath("Anna"), user.path().string() + "/TesmarGames/Glimmerhold/saveAnna.bmo");
+  EXPECT_EQ(settings().settingsFilePath(), user.path().string() + "/TesmarGames/Glimmerhold/settings.txt");
+}
+}  // namespace

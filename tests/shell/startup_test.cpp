@@ -1,0 +1,188 @@
+// Start-up: Globals and its shared objects, the seed, the display-mode
+// choice with its fallbacks, the first start, and the menu's set-up.
+
+#include <algorithm>
+
+#include "frontend/story.h"
+#include "logic/game_logic.h"
+#include "platform/exceptions.h"
+#include "platform/gfx.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/game_sounds.h"
+#include "shell/globals.h"
+#include "shell/gui_object.h"
+#include "shell/profile.h"
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell_fixture.h"
+#include "support/sound_files.h"
+
+namespace {
+using StartupTest = ShellTest;
+
+TEST_F(StartupTest, ASecondGlobalsAfterGetInstanceIsRefused) {
+  gGlobalsMain = std::make_shared<Globals>();  // before any GetInstance: allowed
+  const std::shared_ptr<Globals> instance = Globals::GetInstance();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_NE(instance, gGlobalsMain);
+  EXPECT_EQ(Globals::GetInstance(), instance);
+  EXPECT_EQ(Globals::Create(), instance);
+  try {
+    Globals another;
+    FAIL() << "a second instance was created";
+  } catch (const TRuntimeException& e) {
+    EXPECT_EQ(e.ToString(), "Cannot create multiple instances of Singleton Type");
+  }
+}
+
+TEST_F(StartupTest, NouCreatesTheSharedObjects) {
+  Globals().nou();
+  ASSERT_NE(gSettings, nullptr);
+  EXPECT_EQ(gSettings->saveDataFolder, userFolder());
+  EXPECT_EQ(gSettings->videoFullscreen, 0);  // loadSettings comes later
+  ASSERT_NE(gProfile, nullptr);
+  EXPECT_EQ(gProfile->playerName, "");
+  EXPECT_NE(gGameLogic, nullptr);
+  ASSERT_NE(gSounds, nullptr);
+  EXPECT_EQ(gSounds->channelMusic, nullptr);
+  ASSERT_NE(gStory, nullptr);
+  EXPECT_EQ(gStory->currentDialogID, -1);
+  for (size_t i = 0; i < gGuiObjects.size(); ++i) {
+    ASSERT_NE(gGuiObjects[i], nullptr);
+    const TGuiObject& o = *gGuiObjects[i];
+    EXPECT_EQ(std::tie(o.name, o.posX, o.posY, o.isVisible, o.width, o.height),
+              std::make_tuple(std::string(), 0, 0, 0, 0, 0));
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(gGuiObjects[i], gGuiObjects[j]);
+  }
+}
+
+TEST_F(StartupTest, TheSeedIsReducedIntoTheGeneratorsStates) {
+  const std::pair<int32_t, int32_t> cases[] = {
+      {1, 1},
+      {12345, 12345},
+      {2147483646, 2147483646},
+      {0, 2147483646},
+      {2147483647, 1},
+      {-1, 2147483645},
+      {-2147483647 - 1, 2147483644},
+  };
+  for (const auto& [clock, seed] : cases) EXPECT_EQ(startupSeed(clock), seed) << clock;
+}
+
+TEST_F(StartupTest, TheSeedComesFromTheClock) {
+  sys_clock_set_ms(777);
+  startGame();
+  const int32_t first = math_random_step();
+  math_set_seed(777);
+  EXPECT_EQ(first, math_random_step());
+}
+
+TEST_F(StartupTest, TheDisplayModeFollowsTheSettingsAndTheListedModes) {
+  struct Case {
+    const char* fullscreenLine;
+    bool listed1280;
+    int32_t width, depth, offsetX;
+  };
+  const Case cases[] = {
+      {"1", true, 1280, 32, 0},   {"1", false, 1024, 32, 128}, {"0", true, 1280, 0, 0},
+      {"0", false, 1280, 0, 0},   {"2", true, 1280, 0, 0},     {"-1", false, 1280, 0, 0},
+      {"full", true, 1280, 0, 0}, {"", true, 1280, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "full screen \"" << c.fullscreenLine << "\", 1280x768 listed " << c.listed1280);
+    resetGameGlobals();
+    std::vector<HeadlessMode> modes = {{1024, 768, 32, 60}};
+    if (c.listed1280) modes.push_back({1280, 768, 32, 60});
+    headless_set_modes(modes);
+    writeSettings(std::string(c.fullscreenLine) + "\r\n8\r\n6\r\n");
+    startGame();
+    ASSERT_FALSE(headless_display_events().empty());
+    const HeadlessDisplayEvent& opened = headless_display_events().back();
+    EXPECT_TRUE(opened.open && opened.ok);
+    EXPECT_EQ(opened.mode.width, c.width);
+    EXPECT_EQ(opened.mode.height, 768);
+    EXPECT_EQ(opened.mode.depth, c.depth);
+    EXPECT_EQ(opened.mode.hertz, 60);
+    EXPECT_EQ(gfx_display_width(), c.width);
+    EXPECT_EQ(gScreenOffsetX, c.offsetX);
+    EXPECT_EQ(gFocusWindow, sys_focus_window());
+    EXPECT_NE(gFocusWindow, 0);
+  }
+}
+
+TEST_F(StartupTest, ADisplayThatDoesNotOpenFallsBackInOrder) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::function<bool(const HeadlessMode&)> accept;
+    std::vector<std::tuple<int32_t, int32_t, bool>> tried;  // width, depth, opened
+    int32_t offsetX;
+  };
+  const Case cases[] = {
+      {"no 1280 full screen", "1\r\n8\r\n6\r\n", [](const HeadlessMode& m) { return m.width != 1280 || m.depth == 0; },
+       {{1280, 32, false}, {1024, 32, true}}, 128},
+      {"no full screen at all", "1\r\n8\r\n6\r\n", [](const HeadlessMode& m) { return m.depth == 0; },
+       {{1280, 32, false}, {1024, 32, false}, {1280, 0, true}}, 0},
+      {"no window", "0\r\n8\r\n6\r\n", [](const HeadlessMode& m) { return m.depth != 0; },
+       {{1280, 0, false}, {1024, 32, true}}, 128},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameGlobals();
+    headless_init();
+    headless_set_open_filter(c.accept);
+    writeSettings(c.settings);
+    startGame();
+    std::vector<std::tuple<int32_t, int32_t, bool>> tried;
+    for (const HeadlessDisplayEvent& e : headless_display_events())
+      if (e.open) tried.emplace_back(e.mode.width, e.mode.depth, e.ok);
+    EXPECT_EQ(tried, c.tried);
+    EXPECT_EQ(gScreenOffsetX, c.offsetX);
+  }
+}
+
+TEST_F(StartupTest, NoDisplayAtAllEndsTheProgramWithAReason) {
+  headless_set_open_filter([](const HeadlessMode&) { return false; });
+  testing::internal::CaptureStderr();
+  int status = 0;
+  try {
+    startGame();
+  } catch (const ExitRequested& e) {
+    status = e.status;
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(status, 0);
+  EXPECT_NE(err.find("no display could be opened"), std::string::npos);
+}
+
+TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOpensFullScreen) {
+  startGame();
+  EXPECT_EQ(settingsBytes(), "1\r\n8\r\n6\r\n");
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "saveDataFolder does not exists"), printed.end());
+  EXPECT_TRUE(headless_display_fullscreen());
+  EXPECT_EQ(gfx_display_width(), 1280);
+  EXPECT_EQ(gAppTitle, "Glimmerhold");
+}
+
+TEST_F(StartupTest, TheMenuStartsWithItsMusicAtTheSettingsVolume) {
+  game.write("sounds/music0.ogg", make_ogg_bytes(22050, 2, 44100));
+  writeSettings("0\r\n3\r\n6\r\n");
+  startGame();
+  EXPECT_EQ(gGameState, 0);
+  ASSERT_NE(gGame, nullptr);
+  EXPECT_NE(gGame->myMenu, nullptr);
+  EXPECT_EQ(gGame->mustShowLoadingScreen, 0);
+  ASSERT_NE(gSounds->channelMusic, nullptr);
+  EXPECT_EQ(gSounds->channelMusic->SoundOf(), gSounds->musicSound0);
+  EXPECT_EQ(gSounds->channelMusic->Playing(), 1);
+  EXPECT_EQ(gSounds->channelMusic->Volume(), 0.3f);
+  EXPECT_EQ(gSounds->musicPlaying, 1);
+  const std::vector<SndLogEntry> loads = soundCalls("load");
+  ASSERT_EQ(loads.size(), 51u);
+  EXPECT_EQ(loads.back().path, "sounds\\music0.ogg");
+  const std::vector<SndLogEntry> plays = soundCalls("play");
+  ASSERT_EQ(plays.size(), 1u);
+  EXPECT_EQ(plays[0].path, "sounds\\music0.ogg");
+}
+}  // namespace
