@@ -1,0 +1,45 @@
+#pragma once
+// The pictures with fixed names that the game loads from the picture archive,
+// as rows of a table. Pictures named by the level files come from the world
+// tables instead.
+
+#include <span>
+#include <string>
+
+// How a placeholder is drawn and stored. The format follows the extension
+// (.png, .jpg, .bmp); the look picks the colour type and the content.
+enum class Look {
+  Plain,         // flat colour, border, name (RGBA PNG, RGB JPEG)
+  Grey,          // grey PNG without alpha
+  GreyAlpha,     // grey PNG with a transparent margin
+  Rgb,           // RGB PNG without alpha
+  GreyJpeg,      // grey JPEG
+  Ring,          // a flat ring on a transparent square (centred ring pictures)
+  Window,        // opaque with transparent windows (coin pockets)
+  HudBar,        // transparent top right corner, so what lies under it shows
+  Book,          // opaque page area with a transparent margin
+  Frame,         // an opaque band along the edges around a transparent middle
+  ProbeCursor,   // black (transparent when masked) with an arrow in the top-left
+};
+
+struct PictureRow {
+  const char* name;  // under "graphics/"; "{}" stands for each number first..last
+  int first;         // -1: the name is used as it is
+  int last;
+  int width;         // of the picture, or of one cell of a strip
+  int height;
+  int frames;        // 0: one picture; else a strip of that many cells
+  int columns;       // cells per row of a strip
+  Look look;
+};
+
+std::span<const PictureRow> picture_catalog();
+
+// The inventory pictures "gui/inventory/<name>.png" by item id; items from
+// kFirstUpperCaseItem on are asked for as "zip::Graphics.zip//Graphics/...".
+std::span<const char* const> inventory_pictures();
+inline constexpr int kFirstUpperCaseItem = 80;
+inline constexpr int kInventoryPictureSize = 74;
+// The hint pictures "gui/hint/<location>.png", one for every location.
+inline constexpr int kHintPictureWidth = 540;
+inline constexpr int kHintPictureHeight = 370;

@@ -1,0 +1,161 @@
+#include "placeholders.h"
+
+#include <zlib.h>
+
+#include "encoders.h"
+
+namespace {
+
+constexpr int kJpegQuality = 75;
+constexpr uint32_t kExitColour = rgba(40, 60, 200);
+constexpr uint32_t kLookColour = rgba(200, 170, 20);
+constexpr uint32_t kMinigameColour = rgba(200, 40, 40);
+constexpr uint32_t kEntryColour = rgba(30, 150, 40);
+
+// Where the safe's pocket picture is drawn, and its coin compartments (x, y, w, h).
+constexpr int kPocketsX = 724;
+constexpr int kPocketsY = 121;
+constexpr int kCompartments[20][4] = {
+    {729, 86, 65, 66},   {808, 85, 63, 63},   {882, 86, 59, 58},   {950, 89, 50, 51},
+    {731, 187, 65, 65},  {808, 186, 63, 62},  {882, 188, 59, 58},  {950, 190, 50, 51},
+    {731, 285, 66, 66},  {809, 286, 63, 61},  {882, 286, 59, 58},  {950, 288, 50, 51},
+    {733, 388, 68, 70},  {810, 392, 63, 63},  {884, 394, 58, 57},  {949, 396, 50, 51},
+    {733, 490, 66, 66},  {810, 489, 63, 63},  {884, 493, 57, 58},  {949, 494, 51, 51},
+};
+
+std::string base_name(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+bool ends_with(const std::string& text, const char* tail) {
+  const std::string t(tail);
+  return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+}
+
+void labelled_box(Canvas& canvas, int x, int y, int w, int h, uint32_t fill, const std::string& label) {
+  canvas.fill_rect(x, y, w, h, fill);
+  canvas.frame_rect(x, y, w, h, 1, kInk);
+  canvas.text_in_box(x + 2, y + 2, w - 4, h - 4, label, kInk);
+}
+
+uint32_t grey_of(uint32_t colour) {
+  const uint32_t v = ((colour >> 16 & 0xff) + (colour >> 8 & 0xff) + (colour & 0xff)) / 3;
+  return rgba(v, v, v);
+}
+
+}  // namespace
+
+uint32_t colour_of(const std::string& name) {
+  const auto h = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(name.data()), static_cast<uInt>(name.size())));
+  return rgba(110 + (h & 0x7f), 110 + ((h >> 8) & 0x7f), 110 + ((h >> 16) & 0x7f));
+}
+
+Canvas paint_picture(const std::string& name, const PictureRow& row) {
+  const std::string label = base_name(name);
+  const uint32_t fill = row.look == Look::Grey || row.look == Look::GreyAlpha || row.look == Look::GreyJpeg
+                            ? grey_of(colour_of(name))
+                            : colour_of(name);
+  if (row.frames > 0) {
+    const int rows = (row.frames + row.columns - 1) / row.columns;
+    Canvas canvas(row.width * row.columns, row.height * rows, kTransparent);
+    for (int f = 0; f < row.frames; ++f) {
+      const int x = (f % row.columns) * row.width;
+      const int y = (f / row.columns) * row.height;
+      labelled_box(canvas, x, y, row.width, row.height, colour_of(name + std::to_string(f)),
+                   std::to_string(f) + "\n" + label);
+    }
+    return canvas;
+  }
+  const int w = row.width;
+  const int h = row.height;
+  Canvas canvas(w, h, kTransparent);
+  switch (row.look) {
+    case Look::ProbeCursor:
+      // Black is masked away: only the arrow is the probe.
+      canvas.fill_rect(0, 0, w, h, rgba(0, 0, 0));
+      for (int y = 0; y < 12; ++y) {
+        canvas.fill_rect(0, y, 12 - y, 1, kWhite);
+      }
+      break;
+    case Look::GreyAlpha:
+      labelled_box(canvas, 4, 4, w - 8, h - 8, fill, label);
+      break;
+    case Look::Ring: {
+      const float outer = static_cast<float>(std::min(w, h)) / 2.0f;
+      canvas.ring(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, outer * 0.6f, outer, fill);
+      canvas.ring(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, outer - 1.0f, outer, kInk);
+      canvas.text_in_box(0, h / 2 - 10, w, 20, label, kInk);
+      break;
+    }
+    case Look::Window:
+      labelled_box(canvas, 0, 0, w, h, fill, label);
+      for (const auto& c : kCompartments) {
+        canvas.fill_rect(c[0] - kPocketsX + 4, c[1] - kPocketsY + 4, c[2] - 8, c[3] - 8, kTransparent);
+      }
+      break;
+    case Look::HudBar:
+      labelled_box(canvas, 0, 0, w, h, fill, label);
+      // The quest object lying at the bar's top edge stays visible.
+      canvas.fill_rect(960, 0, w - 960, 40, kTransparent);
+      break;
+    case Look::Book:
+      labelled_box(canvas, 40, 30, w - 80, h - 60, fill, label);
+      break;
+    case Look::Frame:
+      labelled_box(canvas, 0, 0, w, h, fill, label);
+      canvas.fill_rect(40, 40, w - 80, h - 80, kTransparent);
+      break;
+    default:
+      labelled_box(canvas, 0, 0, w, h, fill, label);
+  }
+  return canvas;
+}
+
+std::string encode_picture(const std::string& name, const Canvas& canvas, Look look) {
+  if (ends_with(name, ".bmp")) {
+    return encode_bmp(canvas);
+  }
+  if (ends_with(name, ".jpg")) {
+    return encode_jpeg(canvas, look == Look::GreyJpeg ? JpegKind::Grey : JpegKind::Rgb, kJpegQuality);
+  }
+  switch (look) {
+    case Look::Grey: return encode_png(canvas, PngKind::Grey);
+    case Look::GreyAlpha: return encode_png(canvas, PngKind::GreyAlpha);
+    case Look::Rgb: return encode_png(canvas, PngKind::Rgb);
+    default: return encode_png(canvas, PngKind::Rgba);
+  }
+}
+
+Canvas paint_hidden_object(const HiddenObjectRecord& record) {
+  const int w = record.width;
+  const int h = record.height;
+  const uint32_t fill = colour_of(record.name + record.file);
+  Canvas canvas(w, h, kTransparent);
+  canvas.fill_rect(2, 2, w - 4, h - 4, (fill & 0x00ffffff) | (127u << 24));
+  canvas.fill_rect(4, 4, w - 8, h - 8, fill);
+  canvas.frame_rect(4, 4, w - 8, h - 8, 1, kInk);
+  canvas.text_in_box(6, 6, w - 12, h - 12, record.name, kInk);
+  return canvas;
+}
+
+Canvas paint_background(const Level& level) {
+  Canvas canvas(1280, 768, colour_of(level.background));
+  canvas.frame_rect(0, 0, 1280, 768, 2, kInk);
+  // What the 1024-wide display shows.
+  canvas.frame_rect(128, 0, 1024, 768, 1, rgba(90, 90, 90));
+  canvas.text(150, 600, "L" + std::to_string(level.id) + " " + level.name, 4, kInk);
+  canvas.text(150, 640, level.background, 2, kInk);
+  for (const HotspotRecord& h : level.hotspots) {
+    const uint32_t colour = h.type == 1 ? kLookColour
+                            : h.type == 3 ? kMinigameColour
+                            : h.navIcon == kNavObserve ? kEntryColour
+                                                       : kExitColour;
+    canvas.frame_rect(h.box.x, h.box.y, h.box.w, h.box.h, 2, colour);
+    const std::string what = h.type == 1 ? "[" + std::to_string(h.logicId) + "]"
+                             : h.type == 3 ? "MG " + std::to_string(h.moveToMinigame)
+                                           : "TO " + std::to_string(h.moveTo);
+    canvas.text(h.box.x + 4, h.box.y + 4, what, 2, colour);
+  }
+  return canvas;
+}
