@@ -2,6 +2,8 @@
 // Level files and log capture for the scene tests.
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/image.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/stream.h"
 #include "shell/game_globals.h"
 #include "shell/gui_object.h"
 #include "support/temp_dir.h"
@@ -74,6 +77,39 @@ public:
 
 private:
   std::vector<std::string> lines_;
+};
+
+// The picture archive of a test: entries of "graphics.zip" by their path
+// ("graphics/levels/bg.png"), served to "zip::graphics.zip//<path>"
+// addresses. One factory joins the stream chain for the whole run; each
+// archive replaces the entries while it lives.
+class TestArchive {
+public:
+  TestArchive() { factory().entries.clear(); }
+  ~TestArchive() { factory().entries.clear(); }
+  void add(const std::string& path, std::string bytes) { factory().entries[path] = std::move(bytes); }
+  static int32_t opened() { return factory().opened; }
+
+private:
+  class Factory : public TStreamFactory {
+  public:
+    Stream CreateStream(const std::string&, const std::string& protocol, const std::string& path, int readable,
+                        int writeable) override {
+      if (protocol != "zip" || !readable || writeable) return nullptr;
+      const std::string prefix = "graphics.zip//";
+      if (path.compare(0, prefix.size(), prefix) != 0) return nullptr;
+      const auto entry = entries.find(path.substr(prefix.size()));
+      if (entry == entries.end()) return nullptr;
+      ++opened;
+      return io_memory_stream(entry->second);
+    }
+    std::map<std::string, std::string> entries;
+    int32_t opened = 0;
+  };
+  static Factory& factory() {
+    static Factory* instance = new Factory;  // linked into the chain for good
+    return *instance;
+  }
 };
 
 // A picture made in memory: every pixel `argb`, named by its address.
