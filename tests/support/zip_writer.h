@@ -8,6 +8,10 @@
 #include <vector>
 
 struct ZipEntry {
+  ZipEntry() = default;
+  ZipEntry(std::string entryName, std::string bytes, bool deflate = true)
+      : name(std::move(entryName)), data(std::move(bytes)), deflated(deflate) {}
+
   std::string name;      // stored name, e.g. "graphics/gui/navdown.png"
   std::string data;      // the entry's uncompressed bytes
   bool deflated = true;  // false: stored without compression

@@ -1,0 +1,83 @@
+// minizip's file functions over the archive's platform stream.
+#include "archive/zip_file_funcs.h"
+
+namespace {
+
+TZLibFileFuncDef* table(voidpf opaque) { return static_cast<TZLibFileFuncDef*>(opaque); }
+
+// The open callback's token; the other callbacks ignore it.
+char gOpenToken;
+
+voidpf ZCALLBACK openFile(voidpf, const char*, int) { return &gOpenToken; }
+
+uLong ZCALLBACK readFile(voidpf opaque, voidpf, void* buffer, uLong count) {
+  try {
+    const int32_t want = count > 0x7FFFFFFFul ? 0x7FFFFFFF : static_cast<int32_t>(count);
+    const int32_t n = table(opaque)->zekStream->Read(buffer, want);
+    return n < 0 ? 0 : static_cast<uLong>(n);
+  } catch (...) {
+    table(opaque)->pending = std::current_exception();
+    return 0;
+  }
+}
+
+long ZCALLBACK tellFile(voidpf opaque, voidpf) {
+  try {
+    return table(opaque)->zekStream->Pos();
+  } catch (...) {
+    table(opaque)->pending = std::current_exception();
+    return -1;
+  }
+}
+
+long ZCALLBACK seekFile(voidpf opaque, voidpf, uLong offset, int origin) {
+  try {
+    TStream& s = *table(opaque)->zekStream;
+    switch (origin) {
+      case ZLIB_FILEFUNC_SEEK_SET: s.Seek(static_cast<int32_t>(offset)); break;
+      case ZLIB_FILEFUNC_SEEK_CUR: s.Seek(static_cast<int32_t>(s.Pos() + static_cast<long>(offset))); break;
+      case ZLIB_FILEFUNC_SEEK_END: s.Seek(s.Size()); break;
+      default: throw TRuntimeException("Invalid seek origin");
+    }
+    return 0;
+  } catch (...) {
+    table(opaque)->pending = std::current_exception();
+    return -1;
+  }
+}
+
+int ZCALLBACK closeFile(voidpf opaque, voidpf) {
+  try {
+    table(opaque)->zekStream->Close();
+  } catch (...) {
+    table(opaque)->pending = std::current_exception();
+  }
+  return 0;
+}
+
+int ZCALLBACK testErrorFile(voidpf, voidpf) { return 0; }
+
+}  // namespace
+
+zlib_filefunc_def TZLibFileFuncDef::ForMinizip() {
+  zlib_filefunc_def def{};
+  def.zopen_file = open_file_func;
+  def.zread_file = read_file_func;
+  def.zwrite_file = write_file_func;
+  def.ztell_file = tell_file_func;
+  def.zseek_file = seek_file_func;
+  def.zclose_file = close_file_func;
+  def.zerror_file = testerror_file_func;
+  def.opaque = this;
+  return def;
+}
+
+void zip_fill_read_functions(TZLibFileFuncDef& def, TStream* archiveStream) {
+  def.open_file_func = openFile;
+  def.read_file_func = readFile;
+  def.tell_file_func = tellFile;
+  def.seek_file_func = seekFile;
+  def.close_file_func = closeFile;
+  def.testerror_file_func = testErrorFile;
+  def.zekStream = archiveStream;
+}

@@ -1,0 +1,150 @@
+#include "archive/zip_stream.h"
+
+#include "archive/zip_file_funcs.h"
+#include "archive/zip_name_index.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+uint8_t gZipDiscardBuffer[1024];
+
+namespace {
+
+struct ZipErrorText {
+  int32_t code;
+  const char* message;
+};
+
+const ZipErrorText kZipErrorTexts[] = {
+    {-1, "Zip file error"},
+    {-2, "Zip stream error"},
+    {-3, "Zip data error"},
+    {-4, "Zip memory error"},
+    {-5, "Zip buffer error"},
+    {-6, "Zip version error"},
+};
+
+constexpr const char* kZipFileError = "Zip file error";
+constexpr const char* kZipDataError = "Zip data error";
+
+}  // namespace
+
+TZipStream::~TZipStream() { Close(); }
+
+int32_t TZipStream::Pos() { return pos_; }
+
+int32_t TZipStream::Size() { return size_; }
+
+int32_t TZipStream::Seek(int32_t position) {
+  if (position == pos_) return Pos();
+  if (position < pos_) {
+    if (entry_ == EntryState::open) unzCloseCurrentFile(unzfile);
+    entry_ = unzfile && OpenCurrentFile_() == UNZ_OK ? EntryState::open : EntryState::unusable;
+    pos_ = 0;
+  }
+  DiscardBytes_(position - pos_);
+  return Pos();
+}
+
+void TZipStream::Flush() {}
+
+void TZipStream::Close() {
+  if (!unzfile) return;
+  if (entry_ == EntryState::open) unzCloseCurrentFile(unzfile);
+  unzClose(unzfile);  // closes the archive stream through close_file_func
+  unzfile = nullptr;
+  entry_ = EntryState::unusable;
+  innerStream.reset();
+}
+
+int32_t TZipStream::Read(void* buffer, int32_t count) {
+  // A closed stream or an entry that could not be reopened has nothing to
+  // give: minizip would answer with one of its own codes, which is no count.
+  if (!unzfile || entry_ == EntryState::unusable) throw TZipStreamReadException(kZipFileError);
+  if (entry_ == EntryState::ended || count <= 0) return 0;
+  const int r = unzReadCurrentFile(unzfile, buffer, static_cast<unsigned>(count));
+  RaisePending_();
+  // Any negative result, and more than was asked, is an error: added to the
+  // position it would move the stream backwards.
+  if (r < 0 || r > count) {
+    entry_ = EntryState::unusable;
+    unzCloseCurrentFile(unzfile);
+    CheckZLibError(r < 0 ? r : -1);
+    throw TZipStreamReadException(kZipFileError);
+  }
+  pos_ += r;
+  if (r == 0 || pos_ >= size_) EndEntry_();
+  return r;
+}
+
+int32_t TZipStream::Write(const void*, int32_t) { throw TRuntimeException("Stream is not writeable"); }
+
+void TZipStream::CheckZLibError(int32_t code) {
+  for (const ZipErrorText& e : kZipErrorTexts)
+    if (e.code == code) throw TZipStreamReadException(e.message);
+}
+
+TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string& entryPath,
+                              const Stream& archiveStream) {
+  zipUrl = archivePath;
+  std::string entryName = entryPath;
+  const size_t lastSep = entryName.rfind("::");
+  if (lastSep != std::string::npos) entryName = entryName.substr(lastSep + 2);
+
+  ioFileFuncDef = TZLibFileFuncDef();
+  zip_fill_read_functions(ioFileFuncDef, archiveStream.get());
+  zlib_filefunc_def funcs = ioFileFuncDef.ForMinizip();
+  // minizip takes names as 8-bit text; it stops at a NUL like any C string.
+  const std::string archive8 = txt_to_latin1(archivePath);
+  const std::string entry8 = txt_to_latin1(entryName).c_str();
+  unzfile = unzOpen2(archive8.c_str(), &funcs);
+  if (!unzfile) {  // minizip has closed the archive stream
+    ioFileFuncDef.pending = nullptr;
+    return nullptr;
+  }
+  auto fail = [&]() -> TZipStream* {
+    unzClose(unzfile);
+    unzfile = nullptr;
+    ioFileFuncDef.pending = nullptr;
+    return nullptr;
+  };
+  if (!zip_locate_entry(unzfile, io_file_identity(archivePath), entry8)) return fail();
+  unz_file_info info{};
+  if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return fail();
+  // Sizes are 32-bit here, and a small entry may inflate to gigabytes: an
+  // entry above the cap is refused like a missing one.
+  if (info.uncompressed_size > kZipMaxEntrySize) return fail();
+  if (OpenCurrentFile_() != UNZ_OK) return fail();
+  entry_ = EntryState::open;
+  size_ = static_cast<int32_t>(info.uncompressed_size);
+  innerStream = archiveStream;
+  pos_ = 0;
+  return this;
+}
+
+int TZipStream::OpenCurrentFile_() { return unzOpenCurrentFile(unzfile); }
+
+void TZipStream::DiscardBytes_(int32_t n) {
+  while (n > 1024) {
+    // At the end of the entry nothing more can be skipped.
+    if (Read(gZipDiscardBuffer, 1024) == 0) return;
+    n -= 1024;
+  }
+  if (n > 0) Read(gZipDiscardBuffer, n);
+}
+
+// The entry has been read to its end: minizip compares the CRC when the
+// entry is closed, and an entry shorter than its recorded size is damaged
+// too, so corrupt data is never delivered as good.
+void TZipStream::EndEntry_() {
+  entry_ = EntryState::ended;
+  const int rc = unzCloseCurrentFile(unzfile);
+  RaisePending_();
+  if (rc == UNZ_CRCERROR || pos_ < size_) throw TZipStreamReadException(kZipDataError);
+}
+
+void TZipStream::RaisePending_() {
+  if (!ioFileFuncDef.pending) return;
+  const std::exception_ptr e = ioFileFuncDef.pending;
+  ioFileFuncDef.pending = nullptr;
+  std::rethrow_exception(e);
+}
