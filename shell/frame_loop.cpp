@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/exceptions.h"
 #include "platform/gfx.h"
+#include "platform/message_box.h"
 #include "platform/system.h"
 #include "shell/game.h"
 #include "shell/game_globals.h"
@@ -35,14 +36,21 @@ void runFrame() {
   gfx_flip(kSyncDefault);
 }
 
+namespace {
+[[noreturn]] void endWithError(const std::string& text) {
+  sys_show_error_box(gAppTitle, text);
+  sys_fail(text, kUncaughtStatus);
+}
+}  // namespace
+
 void runGuarded(const std::function<void()>& body) {
   try {
     body();
   } catch (const TException& e) {
-    sys_fail(e.ToString(), kUncaughtStatus);
+    endWithError(e.ToString());
   } catch (const std::exception& e) {
-    sys_fail(e.what(), kUncaughtStatus);
+    endWithError(e.what());
   } catch (...) {
-    sys_fail("unknown exception", kUncaughtStatus);
+    endWithError("unknown exception");
   }
 }

@@ -14,5 +14,5 @@ void checkFocus();
 void runFrame();
 
 // Runs `body`; an exception that reaches here ends the program with its text
-// on standard error and exit status 255.
+// in a message box and on standard error, and exit status 255.
 void runGuarded(const std::function<void()>& body);

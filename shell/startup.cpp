@@ -1,9 +1,12 @@
 #include "shell/startup.h"
 
+#include <string>
+
 #include "logic/game_logic.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
+#include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/system.h"
 #include "shell/display_mode.h"
@@ -23,8 +26,8 @@ void startComponents() {
   static bool started = false;
   if (started) return;
   started = true;
-  snd_init();
-  registerLogicClasses();
+  snd_init();              // the platform's audio
+  registerLogicClasses();  // the Globals component: saved classes
 }
 
 int32_t startupSeed(int32_t clockMs) {
@@ -44,7 +47,10 @@ void startGame() {
   gSettings->loadSettings();
   gGame = std::make_shared<TGame>();
   gfx_set_graphics_driver(gfx_d3d9_2d_driver(), kDriverFlags);
-  if (!openStartupDisplay(gSettings->videoFullscreen))
-    sys_fail("Glimmerhold: no display could be opened (neither full screen nor a window).", kNoDisplayStatus);
+  if (!openStartupDisplay(gSettings->videoFullscreen)) {
+    const std::string reason = "No display could be opened, neither full screen nor a window.";
+    sys_show_error_box(gAppTitle, reason);
+    sys_fail(reason, kNoDisplayStatus);
+  }
   gGame->initTheMenu();
 }

@@ -153,7 +153,7 @@ TEST_F(StartupTest, NoDisplayAtAllEndsTheProgramWithAReason) {
   }
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);
-  EXPECT_NE(err.find("no display could be opened"), std::string::npos);
+  EXPECT_NE(err.find("No display could be opened"), std::string::npos);
 }
 
 TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOpensFullScreen) {
