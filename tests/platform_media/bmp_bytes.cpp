@@ -20,7 +20,7 @@ uint32_t packMasked(uint32_t argb, const uint32_t masks[4]) {
     int low = 0;
     while (!((mask >> low) & 1)) ++low;
     int bits = 0;
-    while ((mask >> (low + bits)) & 1) ++bits;
+    while (low + bits < 32 && ((mask >> (low + bits)) & 1)) ++bits;
     const uint32_t value = (argb >> shifts[i]) & 0xFF;
     out |= ((value >> (8 - bits)) << low) & mask;
   }
