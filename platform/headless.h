@@ -103,9 +103,11 @@ void headless_set_focus(bool focused);
 
 // ---- Framebuffer (both backends) -------------------------------------------
 
-// The back buffer as 0xAARRGGBB, row by row (width * height of the display;
-// empty while none is open). Read before gfx_flip in the SDL backend; the
-// headless back buffer keeps the last frame after the flip too.
+// The back buffer as 0xAARRGGBB (alpha 255), row by row: the renderer's
+// output size, which is the display size except for an SDL full-screen
+// display (the desktop size); empty while none is open. Read before gfx_flip
+// in the SDL backend; the headless back buffer keeps the last frame after the
+// flip too.
 std::vector<uint32_t> gfx_read_framebuffer();
 // One pixel (alpha always 255); 0 outside or without a display.
 uint32_t headless_read_pixel(int32_t x, int32_t y);

@@ -10,6 +10,8 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 
+#include <SDL.h>
+
 namespace {
 
 class SdlSmokeTest : public ::testing::Test {
@@ -47,6 +49,55 @@ TEST_F(SdlSmokeTest, DesktopFullScreenAnswersTheModeQuery) {
   EXPECT_EQ(gfx_graphics_mode_exists(1280, 768, 16, 0), 0);
   ASSERT_EQ(gfx_open_display(1280, 768, 32, 60, 0), 1);
   EXPECT_EQ(gfx_display_width(), 1280) << "the logical size";
+}
+
+// Events as the window system would send them, through the backend's
+// translation into the input state machine.
+TEST_F(SdlSmokeTest, WindowEventsReachTheInputQueries) {
+  ASSERT_EQ(gfx_open_display(320, 200, 0, 60, 0), 1);
+  inp_flush_mouse();
+  inp_flush_keys();
+  (void)inp_app_terminate_requested();
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 40;
+  e.motion.y = 30;
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 41;
+  e.button.y = 31;
+  SDL_PushEvent(&e);
+  e.type = SDL_MOUSEBUTTONUP;
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RETURN;
+  SDL_PushEvent(&e);
+  e.key.repeat = 1;
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, "q", sizeof e.text.text);
+  SDL_PushEvent(&e);
+  e = SDL_Event{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_PushEvent(&e);
+  e.window.event = SDL_WINDOWEVENT_CLOSE;
+  SDL_PushEvent(&e);
+  gfx_flip(-1);
+  EXPECT_EQ(inp_mouse_x(), 41);
+  EXPECT_EQ(inp_mouse_y(), 31);
+  EXPECT_EQ(inp_mouse_down(1), 1);
+  EXPECT_EQ(inp_key_presses(13), 1) << "the auto-repeat is no press";
+  EXPECT_EQ(inp_key_down(13), 1);
+  EXPECT_EQ(inp_get_char(), 'q');
+  EXPECT_EQ(sys_active_window(), 0);
+  EXPECT_EQ(inp_app_terminate_requested(), 1);
+  gfx_flip(-1);
+  EXPECT_EQ(inp_mouse_down(1), 0) << "the quick click's release came one frame later";
 }
 
 TEST_F(SdlSmokeTest, FlipPacesToSixtyFramesPerSecond) {
