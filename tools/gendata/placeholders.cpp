@@ -62,8 +62,9 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
     for (int f = 0; f < row.frames; ++f) {
       const int x = (f % row.columns) * row.width;
       const int y = (f / row.columns) * row.height;
-      labelled_box(canvas, x, y, row.width, row.height, colour_of(name + std::to_string(f)),
-                   std::to_string(f) + "\n" + label);
+      // The frame number large, the file name small under it.
+      labelled_box(canvas, x, y, row.width, row.height, colour_of(name + std::to_string(f)), std::to_string(f));
+      canvas.text_in_box(x + 2, y + row.height * 3 / 4, row.width - 4, row.height / 4 - 2, label, kInk);
     }
     return canvas;
   }
