@@ -9,8 +9,10 @@
 // How a test runs game code headless:
 //
 //   TempDir dir;                                  // tests/support/temp_dir.h
-//   dir.write("logo.jpg", jpeg_bytes);            // the fixture game folder
+//   dir.write("logo.jpg", make_jpeg_bytes(...));  // the fixture game folder:
+//   dir.write("graphics.zip", make_zip_bytes(...)); //  tests/support/*_writer.h
 //   io_set_game_folder(dir.path().string());      // platform/files.h
+//   archive_init();                               // "zip::graphics.zip//..." addresses
 //   sys_clock_use_virtual(true);                  // platform/clock.h
 //   sys_clock_set_ms(1000);
 //   headless_init();                              // before any gfx_* call

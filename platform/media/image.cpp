@@ -150,6 +150,7 @@ bool media_draw_frame(TImage& image, int32_t frame, const TextureDraw& how) {
   if (how.rotation == 0.0f && ax == 1.0 && ay == 1.0) {
     SDL_Rect dst{0, 0, image.Width(), image.Height()};
     if (!media_snap(left, dst.x) || !media_snap(top, dst.y)) return false;
+    if (flip == 0) return SDL_RenderCopy(renderer, tex, nullptr, &dst) == 0;
     return SDL_RenderCopyEx(renderer, tex, nullptr, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip)) == 0;
   }
   if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(how.rotation) || ax * w < 1e-6 || ay * h < 1e-6)
