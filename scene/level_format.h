@@ -18,37 +18,52 @@ inline constexpr const char* kPoi = "Poi";
 inline constexpr const char* kHospot = "Hospot";
 inline constexpr const char* kHotspot = "Hotspot";
 
-// Field element names of each record, in the order of the values below.
+// Field element names of each record; the enum gives each field's place.
 enum SceneInfoField { kInfoFileName, kInfoType, kInfoId, kInfoFolderItems, kInfoBackInTime };
-inline constexpr std::array<const char*, 5> kSceneInfoFields = {"FileName", "Type", "Id", "FolderItems", "BackInTime"};
+inline constexpr std::array<const char*, 5> kSceneInfoFields = {
+    "FileName", "Type", "Id", "FolderItems", "BackInTime",
+};
 
 // "MustBe" is read by nobody: the must-find marks are set per visit.
 enum HiddenObjectField { kHoName, kHoPosX, kHoPosY, kHoFileName };
-inline constexpr std::array<const char*, 4> kHiddenObjectFields = {"Name", "PosX", "PosY", "FileName"};
+inline constexpr std::array<const char*, 4> kHiddenObjectFields = {
+    "Name", "PosX", "PosY", "FileName",
+};
 
 enum QuestObjectField { kQoName, kQoId, kQoInventoryId, kQoPosX, kQoPosY, kQoFileName };
-inline constexpr std::array<const char*, 6> kQuestObjectFields = {"Name", "ID", "InvetoryID", "PosX", "PosY", "FileName"};
-
-enum AnimationField {
-  kAnimId, kAnimPosX, kAnimPosY, kAnimFrames, kAnimFrameTime, kAnimAlpha, kAnimLightBlend, kAnimPause,
-  kAnimScaleX, kAnimScaleY
+inline constexpr std::array<const char*, 6> kQuestObjectFields = {
+    "Name", "ID", "InvetoryID", "PosX", "PosY", "FileName",
 };
-inline constexpr std::array<const char*, 10> kAnimationFields = {"AnimID", "PosX",  "PosY",  "Frames", "FrameTime",
-                                                          "Alpha",  "LightBlend", "Pause", "ScaleX", "ScaleY"};
+
+// "SceneAnimation" and "SceneAnimation2" have the same fields.
+enum AnimationField {
+  kAnimId, kAnimPosX, kAnimPosY, kAnimFrames, kAnimFrameTime,
+  kAnimAlpha, kAnimLightBlend, kAnimPause, kAnimScaleX, kAnimScaleY,
+};
+inline constexpr std::array<const char*, 10> kAnimationFields = {
+    "AnimID", "PosX", "PosY", "Frames", "FrameTime",
+    "Alpha", "LightBlend", "Pause", "ScaleX", "ScaleY",
+};
 
 enum PoiField { kPoiPosX, kPoiPosY };
-inline constexpr std::array<const char*, 2> kPoiFields = {"PosX", "PosY"};
+inline constexpr std::array<const char*, 2> kPoiFields = {
+    "PosX", "PosY",
+};
 
+// "sceneID" with a lower-case s.
 enum HospotField { kHospotPosX, kHospotPosY, kHospotSceneId };
-inline constexpr std::array<const char*, 3> kHospotFields = {"PosX", "PosY", "sceneID"};
+inline constexpr std::array<const char*, 3> kHospotFields = {
+    "PosX", "PosY", "sceneID",
+};
 
 enum HotspotField {
-  kHsPosX, kHsPosY, kHsWidth, kHsHeight, kHsText, kHsSound, kHsType, kHsLogicId, kHsMoveTo, kHsMoveToMinigame,
-  kHsNavIcon
+  kHsPosX, kHsPosY, kHsWidth, kHsHeight, kHsText, kHsSound,
+  kHsType, kHsLogicId, kHsMoveTo, kHsMoveToMinigame, kHsNavIcon,
 };
-inline constexpr std::array<const char*, 11> kHotspotFields = {"PosX",   "PosY",   "Width",   "Height",
-                                                        "Text",   "Sound",  "Type",    "LogicID",
-                                                        "MoveTo", "MoveToMinigame", "NavIcon"};
+inline constexpr std::array<const char*, 11> kHotspotFields = {
+    "PosX", "PosY", "Width", "Height", "Text", "Sound",
+    "Type", "LogicID", "MoveTo", "MoveToMinigame", "NavIcon",
+};
 
 // The text of each field: its last occurrence in the record, "" when missing.
 template <size_t N>
