@@ -221,6 +221,7 @@ std::string hex8(uint32_t v) {
 }  // namespace
 
 void write_game_folder(const FolderOptions& options) {
+  const std::string font = read_file(options.font);
   const fs::path out(options.out);
   fs::create_directories(out);
   const std::vector<Level> levels = build_levels();
@@ -248,7 +249,6 @@ void write_game_folder(const FolderOptions& options) {
       throw std::runtime_error("two pictures named " + pictures[i].name);
     }
   }
-  const std::string font = read_file(options.font);
   entries.emplace(kFontEntry, &font);
   {
     ZipWriter zip((out / kArchive).string());
