@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "archive/stream_factories.h"
 #include "logic/game_logic.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
@@ -28,6 +29,7 @@ void startComponents() {
   started = true;
   snd_init();              // the platform's audio
   registerLogicClasses();  // the Globals component: saved classes
+  archive_init();          // the TGame component: archive stream factories
 }
 
 int32_t startupSeed(int32_t clockMs) {
