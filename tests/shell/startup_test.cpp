@@ -8,6 +8,7 @@
 #include "platform/exceptions.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
+#include "platform/stream.h"
 #include "shell/game.h"
 #include "shell/game_sounds.h"
 #include "shell/globals.h"
@@ -17,6 +18,7 @@
 #include "shell/startup.h"
 #include "shell_fixture.h"
 #include "support/sound_files.h"
+#include "support/zip_writer.h"
 
 namespace {
 using StartupTest = ShellTest;
@@ -163,6 +165,14 @@ TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOpensFullScreen) {
   EXPECT_TRUE(headless_display_fullscreen());
   EXPECT_EQ(gfx_display_width(), 1280);
   EXPECT_EQ(gAppTitle, "Glimmerhold");
+}
+
+TEST_F(StartupTest, ArchiveEntriesOpenOnceTheGameHasStarted) {
+  game.write("graphics.zip", make_zip_bytes({ZipEntry("graphics/gui/a.txt", "abc")}));
+  startGame();
+  const Stream entry = io_read_stream("zip::graphics.zip//graphics/gui/a.txt");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->ReadString(3), "abc");
 }
 
 TEST_F(StartupTest, TheMenuStartsWithItsMusicAtTheSettingsVolume) {
