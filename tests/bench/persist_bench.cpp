@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "logic/game_save.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -55,5 +56,29 @@ void BM_LoadLateGameFromText(benchmark::State& state) {
   state.counters["file_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_LoadLateGameFromText)->Unit(benchmark::kMillisecond);
+
+// The whole autosave: the text, a temporary file flushed to disk, the rename.
+void BM_SaveLateGameToFile(benchmark::State& state) {
+  const TGameLogic g = lateGame();
+  TempDir dir;
+  const std::string path = dir.file("saveBench.bmo");
+  for (auto _ : state) {
+    std::string error;
+    if (!saveGameLogicFile(g, path, &error)) state.SkipWithError(error.c_str());
+  }
+}
+BENCHMARK(BM_SaveLateGameToFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadLateGameFromFile(benchmark::State& state) {
+  TempDir dir;
+  const std::string path = dir.file("saveBench.bmo");
+  saveGameLogicFile(lateGame(), path, nullptr);
+  for (auto _ : state) {
+    TGameLoadResult result = loadGameLogicFile(path);
+    if (!result.model) state.SkipWithError(result.reason.c_str());
+    benchmark::DoNotOptimize(result);
+  }
+}
+BENCHMARK(BM_LoadLateGameFromFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
