@@ -81,8 +81,11 @@ void addText(xmlNode* node, const std::string& text) {
   if (!text.empty()) xmlNodeAddContent(node, X(validUtf8(text)));
 }
 
-struct DocFree {
-  void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+// Releases the document and the maps when an operation ends, also by an
+// exception.
+struct FreeAtEnd {
+  TPersist& persist;
+  ~FreeAtEnd() { persist.Free(); }
 };
 
 }  // namespace
@@ -92,13 +95,13 @@ TPersist::TPersist() { xmlInitParser(); }
 TPersist::~TPersist() { Free(); }
 
 void TPersist::Free() {
-  if (doc_) xmlFreeDoc(doc_);
-  doc_ = nullptr;
-  objectMap_.clear();
+  if (doc) xmlFreeDoc(doc);
+  doc = nullptr;
+  objectMap.clear();
   serials_.clear();
   nextSerial_ = 1;
   refsRead_.clear();
-  fileVersion_ = 0;
+  fileVersion = 0;
 }
 
 std::string TPersist::Base36(uint32_t value) {
@@ -118,8 +121,8 @@ std::string TPersist::GetObjRef(const TObject* object) {
 }
 
 int32_t TPersist::Contains(const std::string& ref, const TObject* object) {
-  auto it = objectMap_.find(ref);
-  if (it == objectMap_.end()) return 0;
+  auto it = objectMap.find(ref);
+  if (it == objectMap.end()) return 0;
   if (it->second == object) return 1;
   throw TPersistCollisionException::CreateException(ref, object, it->second);
 }
@@ -131,24 +134,18 @@ std::string TPersist::Serialize(const TObject* object) {
 
 std::string TPersist::SerializeToString(const TObject* object) {
   Free();
-  std::string text;
-  try {
-    doc_ = xmlNewDoc(X("1.0"));
-    xmlNode* root = xmlNewNode(nullptr, X("bmo"));
-    xmlNewProp(root, X("ver"), X(txt_from_int(BMO_VERSION)));
-    xmlDocSetRootElement(doc_, root);
-    if (object) SerializeObject(*object, root);
-    xmlChar* buffer = nullptr;
-    int length = 0;
-    xmlDocDumpFormatMemoryEnc(doc_, &buffer, &length, nullptr, gPersistFormat);
-    if (!buffer) throw TPersistException("document could not be written");
-    text.assign(reinterpret_cast<const char*>(buffer), static_cast<size_t>(length));
-    xmlFree(buffer);
-  } catch (...) {
-    Free();
-    throw;
-  }
-  Free();
+  const FreeAtEnd release{*this};
+  doc = xmlNewDoc(X("1.0"));
+  xmlNode* root = xmlNewNode(nullptr, X("bmo"));
+  xmlNewProp(root, X("ver"), X(txt_from_int(BMO_VERSION)));
+  xmlDocSetRootElement(doc, root);
+  if (object) SerializeObject(*object, root);
+  xmlChar* buffer = nullptr;
+  int length = 0;
+  xmlDocDumpFormatMemoryEnc(doc, &buffer, &length, nullptr, gPersistFormat);
+  if (!buffer) throw TPersistException("document could not be written");
+  std::string text(reinterpret_cast<const char*>(buffer), static_cast<size_t>(length));
+  xmlFree(buffer);
   return text;
 }
 
@@ -157,7 +154,7 @@ void TPersist::SerializeObject(const TObject& object, xmlNode* parent) {
   xmlNode* element = xmlNewChild(parent, nullptr, X(cls.name()), nullptr);
   const std::string ref = GetObjRef(&object);
   xmlNewProp(element, X("ref"), X(ref));
-  objectMap_.emplace(ref, &object);
+  objectMap.emplace(ref, &object);
   // The accessors only read here.
   TObject& source = const_cast<TObject&>(object);
   for (const TFieldInfo& field : cls.fields()) {
@@ -230,35 +227,28 @@ std::unique_ptr<TObject> TPersist::DeSerializeObject(const std::string& utf8) {
   // Entities and DTDs are never part of a save; refusing the DOCTYPE before
   // parsing keeps entity expansion out of reach.
   if (utf8.find("<!DOCTYPE") != std::string::npos) throw TPersistException("document has a DOCTYPE");
-  std::unique_ptr<TObject> result;
-  try {
-    xmlParserMaxDepth = static_cast<unsigned int>(gPersistMaxDepth);
-    std::unique_ptr<xmlDoc, DocFree> doc(
-        xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
-                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc) {
-      lastError_ = "not well-formed XML";
-      return nullptr;
-    }
-    if (doc->intSubset || doc->extSubset) throw TPersistException("document has a DOCTYPE");
-    xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!isElement(root, "bmo")) throw TPersistException("root element is not bmo");
-    fileVersion_ = txt_to_int(attribute(root, "ver"));
-    xmlNode* element = firstElementChild(root);
-    if (!element) {
-      lastError_ = "document holds no object";
-      return nullptr;
-    }
-    const TClassInfo* cls = persist_find_class(nameOf(element));
-    if (!cls) throw TPersistException("unknown class " + nameOf(element));
-    result = cls->create();
-    enterRef(element);
-    readFields(element, *result, *cls);
-  } catch (...) {
-    Free();
-    throw;
+  const FreeAtEnd release{*this};
+  xmlParserMaxDepth = static_cast<unsigned int>(gPersistMaxDepth);
+  doc = xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8",
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  if (!doc) {
+    lastError_ = "not well-formed XML";
+    return nullptr;
   }
-  Free();
+  if (doc->intSubset || doc->extSubset) throw TPersistException("document has a DOCTYPE");
+  xmlNode* root = xmlDocGetRootElement(doc);
+  if (!isElement(root, "bmo")) throw TPersistException("root element is not bmo");
+  fileVersion = txt_to_int(attribute(root, "ver"));
+  xmlNode* element = firstElementChild(root);
+  if (!element) {
+    lastError_ = "document holds no object";
+    return nullptr;
+  }
+  const TClassInfo* cls = persist_find_class(nameOf(element));
+  if (!cls) throw TPersistException("unknown class " + nameOf(element));
+  std::unique_ptr<TObject> result = cls->create();
+  enterRef(element);
+  readFields(element, *result, *cls);
   return result;
 }
 
@@ -303,7 +293,7 @@ void TPersist::readField(xmlNode* fieldElement, TObject& object, const TClassInf
       return;
     case TFieldKind::IntArray: {
       std::vector<int32_t> values;
-      if (fileVersion_ != 0) {
+      if (fileVersion != 0) {
         const std::vector<std::string> pieces = txt_split(elementText(fieldElement), " ");
         if (pieces.size() > kPersistMaxArrayElements) throw TPersistException("array too long");
         for (const std::string& piece : pieces) values.push_back(txt_to_int(piece));
@@ -321,7 +311,7 @@ void TPersist::readField(xmlNode* fieldElement, TObject& object, const TClassInf
       std::vector<std::string> values;
       for (xmlNode* child : children) {
         const std::string childRef = attribute(child, "ref");
-        if (fileVersion_ != 0 && !childRef.empty()) refuseRef(refsRead_, childRef);
+        if (fileVersion != 0 && !childRef.empty()) refuseRef(refsRead_, childRef);
         values.push_back(limitedText(child));
       }
       *field->stringArrayRef(object) = std::move(values);
@@ -333,7 +323,7 @@ void TPersist::readField(xmlNode* fieldElement, TObject& object, const TClassInf
       field->arrayRenew(object, children.size());
       for (size_t i = 0; i < children.size(); ++i) {
         const std::string childRef = attribute(children[i], "ref");
-        if (fileVersion_ != 0 && !childRef.empty()) refuseRef(refsRead_, childRef);
+        if (fileVersion != 0 && !childRef.empty()) refuseRef(refsRead_, childRef);
         readRecordInto(children[i], field->arrayElement(object, i), *field->elementClass);
       }
       return;

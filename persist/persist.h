@@ -78,11 +78,11 @@ private:
   void readRecordInto(_xmlNode* holder, TObject& record, const TClassInfo& cls);
   void enterRef(_xmlNode* element);
 
-  _xmlDoc* doc_ = nullptr;
-  std::map<std::string, const TObject*> objectMap_;  // ref -> object written
+  _xmlDoc* doc = nullptr;
+  std::map<std::string, const TObject*> objectMap;  // ref -> object written
   std::map<const TObject*, uint32_t> serials_;       // object -> its number
   uint32_t nextSerial_ = 1;
   std::set<std::string> refsRead_;
-  int32_t fileVersion_ = 0;
+  int32_t fileVersion = 0;
   std::string lastError_;
 };
