@@ -1,6 +1,8 @@
 // Save files on disk.
 #include "logic/game_save.h"
+#include "persist/persist.h"
 #include "platform/files.h"
+#include "platform/stream.h"
 
 bool saveGameLogicFile(const TGameLogic& model, const std::string& path, std::string* error) {
   std::string text;
@@ -16,7 +18,22 @@ bool saveGameLogicFile(const TGameLogic& model, const std::string& path, std::st
 TGameLoadResult loadGameLogicFile(const std::string& path) {
   // Only a regular file is a save; a folder of that name is not.
   if (io_file_type(path) != 1) return {nullptr, "no save file"};
-  std::string bytes;
-  if (!io_read_whole_file(path, bytes)) return {nullptr, "cannot be read"};
+  const Stream stream = io_read_file(path);
+  if (!stream) return {nullptr, "cannot be read"};
+  // The size is checked before anything is read into memory.
+  const int32_t size = stream->Size();
+  if (size < 0 || static_cast<size_t>(size) > kPersistMaxDocumentBytes) {
+    io_close_stream(stream);
+    return {nullptr, "document too large"};
+  }
+  std::string bytes(static_cast<size_t>(size), '\0');
+  int32_t got = 0;
+  while (got < size) {
+    const int32_t n = stream->Read(bytes.data() + got, size - got);
+    if (n <= 0) break;
+    got += n;
+  }
+  io_close_stream(stream);
+  if (got != size) return {nullptr, "cannot be read"};
   return gameLogicFromSaveBytes(bytes);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "logic/game_save.h"
+#include "persist/persist.h"
 #include "platform/files.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +55,12 @@ TEST(GameSaveFile, RefusedSaveIsLeftUntouched) {
   dir.write("saveAnna.bmo", damaged);
   EXPECT_FALSE(loadGameLogicFile(dir.file("saveAnna.bmo")).model);
   EXPECT_EQ(dir.read("saveAnna.bmo"), damaged);
+}
+
+TEST(GameSaveFile, OversizedFileIsRefusedUnread) {
+  TempDir dir;
+  dir.write("saveBig.bmo", std::string(kPersistMaxDocumentBytes + 1, ' '));
+  EXPECT_EQ(loadGameLogicFile(dir.file("saveBig.bmo")).reason, "document too large");
 }
 
 TEST(GameSaveFile, FailedSaveKeepsTheOldFile) {
