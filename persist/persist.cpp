@@ -70,15 +70,20 @@ std::vector<xmlNode*> elementChildren(xmlNode* node) {
   return children;
 }
 
-// Invalid UTF-8 would make libxml2 write bytes it cannot read back.
-std::string validUtf8(const std::string& text) {
+// Invalid UTF-8 and characters that XML 1.0 cannot hold (control characters
+// other than tab, LF and CR; U+FFFE, U+FFFF) would make libxml2 write a
+// document the reader refuses, so they become U+FFFD.
+std::string xmlSafeText(const std::string& text) {
   std::string out;
-  for (char32_t cp : txt_code_points(text)) txt_append_code_point(out, cp);
+  for (char32_t cp : txt_code_points(text)) {
+    const bool control = cp < 0x20 && cp != '\t' && cp != '\n' && cp != '\r';
+    txt_append_code_point(out, control || cp == 0xFFFE || cp == 0xFFFF ? U'\uFFFD' : cp);
+  }
   return out;
 }
 
 void addText(xmlNode* node, const std::string& text) {
-  if (!text.empty()) xmlNodeAddContent(node, X(validUtf8(text)));
+  if (!text.empty()) xmlNodeAddContent(node, X(xmlSafeText(text)));
 }
 
 // Releases the document and the maps when an operation ends, also by an

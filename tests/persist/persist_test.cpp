@@ -121,6 +121,14 @@ TEST_F(Persist, ModelChangedInEveryTableRoundTrips) {
   EXPECT_EQ(back->InvetoryObject[3].name, g.InvetoryObject[3].name);
 }
 
+TEST_F(Persist, TextsXmlCannotHoldStillGiveAReadableDocument) {
+  TInventoryObject item;
+  item.name = std::string("a\x01" "b\xFF" "c") + "\xEF\xBF\xBF";
+  auto back = read<TInventoryObject>(save(item));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->name, "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD");
+}
+
 TEST_F(Persist, EmptyStringFieldHasNoContent) {
   THintSystem h;
   const std::string text = TPersist::Serialize(&h);
