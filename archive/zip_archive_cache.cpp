@@ -1,20 +1,17 @@
-#include "archive/zip_name_index.h"
+#include "archive/zip_archive_cache.h"
 
 #include "platform/text.h"
 
 #include <map>
-#include <unordered_map>
 
 namespace {
 
-constexpr int kCaseInsensitive = 2;   // minizip's mode comparing ASCII letters without case
-constexpr size_t kMaxIndexedArchives = 16;
+constexpr int kCaseInsensitive = 2;  // minizip's mode comparing ASCII letters without case
+constexpr size_t kMaxCachedArchives = 16;
 constexpr size_t kMaxNameInZip = 256;  // minizip's UNZ_MAXFILENAMEINZIP
 
-using NameIndex = std::unordered_map<std::string, unz_file_pos>;
-
-std::map<std::string, NameIndex>& indexes() {
-  static std::map<std::string, NameIndex> all;
+std::map<std::string, std::shared_ptr<ZipArchiveCache>>& caches() {
+  static std::map<std::string, std::shared_ptr<ZipArchiveCache>> all;
   return all;
 }
 
@@ -28,40 +25,48 @@ bool currentName(unzFile file, std::string& name) {
   return true;
 }
 
-bool build(unzFile file, NameIndex& index) {
+bool buildIndex(unzFile file, ZipArchiveCache& cache) {
+  cache.names.clear();
   int rc = unzGoToFirstFile(file);
   while (rc == UNZ_OK) {
     std::string name;
     unz_file_pos pos{};
     if (!currentName(file, name) || unzGetFilePos(file, &pos) != UNZ_OK) return false;
-    index.emplace(txt_lower_ascii(name), pos);  // the first of equal names wins, as in a directory walk
+    cache.names.emplace(txt_lower_ascii(name), pos);  // the first of equal names wins, as in a directory walk
     rc = unzGoToNextFile(file);
   }
-  return rc == UNZ_END_OF_LIST_OF_FILE;
+  cache.indexed = rc == UNZ_END_OF_LIST_OF_FILE;
+  return cache.indexed;
+}
+
+bool walkDirectory(unzFile file, const std::string& name) {
+  return unzLocateFile(file, name.c_str(), kCaseInsensitive) == UNZ_OK;
 }
 
 }  // namespace
 
-bool zip_locate_entry(unzFile file, const std::string& archiveIdentity, const std::string& name) {
-  if (archiveIdentity.empty() || name.size() >= kMaxNameInZip)
-    return unzLocateFile(file, name.c_str(), kCaseInsensitive) == UNZ_OK;
-  auto& all = indexes();
+std::shared_ptr<ZipArchiveCache> zip_archive_cache(const std::string& archiveIdentity) {
+  if (archiveIdentity.empty()) return nullptr;
+  auto& all = caches();
   auto it = all.find(archiveIdentity);
-  if (it == all.end()) {
-    NameIndex index;
-    if (!build(file, index)) return unzLocateFile(file, name.c_str(), kCaseInsensitive) == UNZ_OK;
-    if (all.size() >= kMaxIndexedArchives) all.clear();
-    it = all.emplace(archiveIdentity, std::move(index)).first;
-  }
-  const auto hit = it->second.find(txt_lower_ascii(name));
-  if (hit == it->second.end()) return false;
+  if (it != all.end()) return it->second;
+  if (all.size() >= kMaxCachedArchives) all.clear();
+  return all.emplace(archiveIdentity, std::make_shared<ZipArchiveCache>()).first->second;
+}
+
+bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& name) {
+  if (!cache || name.size() >= kMaxNameInZip) return walkDirectory(file, name);
+  if (!cache->indexed && !buildIndex(file, *cache)) return walkDirectory(file, name);
+  const auto hit = cache->names.find(txt_lower_ascii(name));
+  if (hit == cache->names.end()) return false;
   unz_file_pos pos = hit->second;
   std::string found;
   if (unzGoToFilePos(file, &pos) == UNZ_OK && currentName(file, found) && txt_equals_ignore_case(found, name))
     return true;
-  // The file changed under the same identity: forget it and walk the directory.
-  all.erase(it);
-  return unzLocateFile(file, name.c_str(), kCaseInsensitive) == UNZ_OK;
+  // The directory is not what the index says: walk it from now on.
+  cache->indexed = false;
+  cache->names.clear();
+  return walkDirectory(file, name);
 }
 
-void zip_forget_name_indexes() { indexes().clear(); }
+void zip_forget_archive_caches() { caches().clear(); }

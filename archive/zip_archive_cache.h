@@ -1,17 +1,38 @@
 #pragma once
-// Finding an entry of an archive by name without walking its directory each
-// time: the first open of an archive file lists its central directory once,
-// later opens of the same unchanged file jump straight to the entry. The
-// result is the one unzLocateFile gives with ASCII case ignored (mode 2):
-// the first entry, in directory order, whose name matches.
+// What is kept per archive file between the opens of its entries, so that
+// opening one entry costs the same whatever the size of the archive:
+// - the archive's last bytes, which minizip searches backwards for the end
+//   of the central directory (up to 64 KB) every time it opens an archive;
+// - a name index: the first open lists the central directory once, later
+//   opens jump straight to the entry. The result is the one unzLocateFile
+//   gives with ASCII case ignored (mode 2): the first entry, in directory
+//   order, whose name matches.
+// An archive file is known by io_file_identity, so a replaced file is read anew.
 
 #include <minizip/unzip.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
-// Makes the entry current; false when there is none. `archiveIdentity` is
-// io_file_identity of the archive file (empty: no index, plain lookup).
-bool zip_locate_entry(unzFile file, const std::string& archiveIdentity, const std::string& name);
+struct ZipArchiveCache {
+  std::string tail;       // the archive's last bytes (empty until read)
+  int32_t tailStart = 0;  // archive position of tail[0]
+  bool indexed = false;
+  std::unordered_map<std::string, unz_file_pos> names;  // ASCII lower-cased name -> directory position
+};
 
-// Forgets every index (tests).
-void zip_forget_name_indexes();
+// How many of the archive's last bytes the tail holds (minizip's search reach).
+constexpr int32_t kZipTailBytes = 0xFFFF + 1028;
+
+// The cache of the archive file with this identity, made empty the first
+// time; nullptr for an empty identity.
+std::shared_ptr<ZipArchiveCache> zip_archive_cache(const std::string& archiveIdentity);
+
+// Makes the entry current; false when there is none. Without a cache it
+// is minizip's own lookup.
+bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& name);
+
+// Forgets every archive (tests).
+void zip_forget_archive_caches();

@@ -1,6 +1,10 @@
 // minizip's file functions over the archive's platform stream.
 #include "archive/zip_file_funcs.h"
 
+#include "archive/zip_archive_cache.h"
+
+#include <cstring>
+
 namespace {
 
 TZLibFileFuncDef* table(voidpf opaque) { return static_cast<TZLibFileFuncDef*>(opaque); }
@@ -10,10 +14,22 @@ char gOpenToken;
 
 voidpf ZCALLBACK openFile(voidpf, const char*, int) { return &gOpenToken; }
 
+// A read that lies inside the archive's cached last bytes.
+bool readFromTail(const ZipArchiveCache& cache, TStream& stream, void* buffer, int32_t count) {
+  const int64_t pos = stream.Pos();
+  const int64_t offset = pos - cache.tailStart;
+  if (cache.tail.empty() || offset < 0 || offset + count > static_cast<int64_t>(cache.tail.size())) return false;
+  std::memcpy(buffer, cache.tail.data() + offset, static_cast<size_t>(count));
+  stream.Seek(static_cast<int32_t>(pos + count));
+  return true;
+}
+
 uLong ZCALLBACK readFile(voidpf opaque, voidpf, void* buffer, uLong count) {
   try {
     const int32_t want = count > 0x7FFFFFFFul ? 0x7FFFFFFF : static_cast<int32_t>(count);
-    const int32_t n = table(opaque)->zekStream->Read(buffer, want);
+    TZLibFileFuncDef& def = *table(opaque);
+    if (def.archiveCache && readFromTail(*def.archiveCache, *def.zekStream, buffer, want)) return count;
+    const int32_t n = def.zekStream->Read(buffer, want);
     return n < 0 ? 0 : static_cast<uLong>(n);
   } catch (...) {
     table(opaque)->pending = std::current_exception();

@@ -1,7 +1,7 @@
 #include "archive/zip_stream.h"
 
 #include "archive/zip_file_funcs.h"
-#include "archive/zip_name_index.h"
+#include "archive/zip_archive_cache.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -24,6 +24,24 @@ const ZipErrorText kZipErrorTexts[] = {
 };
 
 constexpr const char* kZipFileError = "Zip file error";
+
+// Keeps the archive's last bytes, which minizip reads at every open.
+void keepTail(ZipArchiveCache& cache, TStream& archive) {
+  const int32_t size = archive.Size();
+  const int32_t n = size < kZipTailBytes ? size : kZipTailBytes;
+  std::string tail(static_cast<size_t>(n), '\0');
+  archive.Seek(size - n);
+  int32_t got = 0;
+  while (got < n) {
+    const int32_t r = archive.Read(tail.data() + got, n - got);
+    if (r <= 0) break;
+    got += r;
+  }
+  archive.Seek(0);
+  if (got != n) return;
+  cache.tail = std::move(tail);
+  cache.tailStart = size - n;
+}
 constexpr const char* kZipDataError = "Zip data error";
 
 }  // namespace
@@ -92,6 +110,9 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
 
   ioFileFuncDef = TZLibFileFuncDef();
   zip_fill_read_functions(ioFileFuncDef, archiveStream.get());
+  const std::shared_ptr<ZipArchiveCache> cache = zip_archive_cache(io_file_identity(archivePath));
+  if (cache && cache->tail.empty()) keepTail(*cache, *archiveStream);
+  ioFileFuncDef.archiveCache = cache;
   zlib_filefunc_def funcs = ioFileFuncDef.ForMinizip();
   // minizip takes names as 8-bit text; it stops at a NUL like any C string.
   const std::string archive8 = txt_to_latin1(archivePath);
@@ -107,7 +128,7 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
     ioFileFuncDef.pending = nullptr;
     return nullptr;
   };
-  if (!zip_locate_entry(unzfile, io_file_identity(archivePath), entry8)) return fail();
+  if (!zip_locate_entry(unzfile, cache.get(), entry8)) return fail();
   unz_file_info info{};
   if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return fail();
   // Sizes are 32-bit here, and a small entry may inflate to gigabytes: an

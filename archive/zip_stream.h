@@ -9,7 +9,10 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
+
+struct ZipArchiveCache;
 
 // What Read raises for corrupt data or a minizip failure; ToString is `msg`.
 class TZipStreamReadException : public TStreamReadException {
@@ -44,6 +47,8 @@ struct TZLibFileFuncDef {
   // An error a callback raised: callbacks run inside minizip's C code, so
   // they report failure to minizip and the stream raises it afterwards.
   std::exception_ptr pending;
+  // Bytes of the archive kept from earlier opens, served without reading.
+  std::shared_ptr<const ZipArchiveCache> archiveCache;
 
   zlib_filefunc_def ForMinizip();
 };

@@ -1,7 +1,7 @@
 #include "archive/buffered_stream.h"
 #include "archive/stream_factories.h"
 #include "archive/zip_file_funcs.h"
-#include "archive/zip_name_index.h"
+#include "archive/zip_archive_cache.h"
 #include "archive/zip_stream.h"
 #include "platform/files.h"
 
@@ -44,7 +44,7 @@ class ZipStreams : public ::testing::Test {
 protected:
   void SetUp() override {
     archive_init();
-    zip_forget_name_indexes();
+    zip_forget_archive_caches();
     io_set_game_folder(dir.path().string());
     torch = pattern(6000, 1);
     dir.write("graphics.zip", make_zip_bytes({
