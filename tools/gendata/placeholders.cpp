@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <utility>
+
 #include "encoders.h"
 
 namespace {
@@ -37,6 +39,21 @@ void labelled_box(Canvas& canvas, int x, int y, int w, int h, uint32_t fill, con
   canvas.fill_rect(x, y, w, h, fill);
   canvas.frame_rect(x, y, w, h, 1, kInk);
   canvas.text_in_box(x + 2, y + 2, w - 4, h - 4, label, kInk);
+}
+
+// The label font has no umlauts: they are spelt out.
+std::string spelt_out(const std::string& text) {
+  static const std::pair<const char*, const char*> kSpellings[] = {
+      {"\u00e4", "ae"}, {"\u00f6", "oe"}, {"\u00fc", "ue"}, {"\u00c4", "Ae"},
+      {"\u00d6", "Oe"}, {"\u00dc", "Ue"}, {"\u00df", "ss"},
+  };
+  std::string out = text;
+  for (const auto& [letter, spelling] : kSpellings) {
+    for (size_t at; (at = out.find(letter)) != std::string::npos;) {
+      out.replace(at, std::string(letter).size(), spelling);
+    }
+  }
+  return out;
 }
 
 uint32_t grey_of(uint32_t colour) {
@@ -136,7 +153,7 @@ Canvas paint_hidden_object(const HiddenObjectRecord& record) {
   canvas.fill_rect(2, 2, w - 4, h - 4, (fill & 0x00ffffff) | (127u << 24));
   canvas.fill_rect(4, 4, w - 8, h - 8, fill);
   canvas.frame_rect(4, 4, w - 8, h - 8, 1, kInk);
-  canvas.text_in_box(6, 6, w - 12, h - 12, record.name, kInk);
+  canvas.text_in_box(6, 6, w - 12, h - 12, spelt_out(record.name), kInk);
   return canvas;
 }
 
@@ -145,7 +162,7 @@ Canvas paint_background(const Level& level) {
   canvas.frame_rect(0, 0, 1280, 768, 2, kInk);
   // What the 1024-wide display shows.
   canvas.frame_rect(128, 0, 1024, 768, 1, rgba(90, 90, 90));
-  canvas.text(150, 600, "L" + std::to_string(level.id) + " " + level.name, 4, kInk);
+  canvas.text(150, 600, "L" + std::to_string(level.id) + " " + spelt_out(level.name), 4, kInk);
   canvas.text(150, 640, level.background, 2, kInk);
   for (const HotspotRecord& h : level.hotspots) {
     const uint32_t colour = h.type == 1 ? kLookColour
