@@ -19,7 +19,7 @@ inline constexpr int kNavRight = 1;
 inline constexpr int kNavDown = 2;
 inline constexpr int kNavLeft = 3;
 inline constexpr int kNavAction = 4;
-inline constexpr int kNavGrab = 5;
+// (5 is the grab hand, which no hotspot of this world shows)
 inline constexpr int kNavObserve = 6;
 
 struct Box {
