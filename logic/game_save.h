@@ -26,6 +26,11 @@ TGameLoadResult gameLogicFromSaveBytes(std::string_view bytes);
 // Reads and checks the save file at `path` (a regular file); never changes it.
 TGameLoadResult loadGameLogicFile(const std::string& path);
 
+// Moves an unreadable save out of the way before a new game of the same
+// profile saves over it: its bytes go to `path` + ".bad" (replacing an older
+// one) and the save is deleted. True when nothing is left at `path`.
+bool setAsideSaveFile(const std::string& path, std::string* error);
+
 // Empty when the model is complete and every id is in range, else the first
 // problem found.
 std::string checkGameLogic(const TGameLogic& model);

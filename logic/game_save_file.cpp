@@ -37,3 +37,18 @@ TGameLoadResult loadGameLogicFile(const std::string& path) {
   if (got != size) return {nullptr, "cannot be read"};
   return gameLogicFromSaveBytes(bytes);
 }
+
+bool setAsideSaveFile(const std::string& path, std::string* error) {
+  if (io_file_type(path) == 0) return true;
+  std::string bytes;
+  if (!io_read_whole_file(path, bytes)) {
+    if (error) *error = "cannot be read";
+    return false;
+  }
+  if (!io_replace_file_atomically(path + ".bad", bytes, error)) return false;
+  if (!io_delete_file(path)) {
+    if (error) *error = "cannot be deleted";
+    return false;
+  }
+  return true;
+}

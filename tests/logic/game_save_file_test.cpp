@@ -63,6 +63,18 @@ TEST(GameSaveFile, OversizedFileIsRefusedUnread) {
   EXPECT_EQ(loadGameLogicFile(dir.file("saveBig.bmo")).reason, "document too large");
 }
 
+TEST(GameSaveFile, UnreadableSaveIsSetAside) {
+  TempDir dir;
+  const std::string path = dir.file("saveAnna.bmo");
+  dir.write("saveAnna.bmo", "damaged");
+  dir.write("saveAnna.bmo.bad", "older");
+  std::string error;
+  ASSERT_TRUE(setAsideSaveFile(path, &error)) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(dir.read("saveAnna.bmo.bad"), "damaged");
+  EXPECT_TRUE(setAsideSaveFile(path, &error));  // nothing there: nothing to do
+}
+
 TEST(GameSaveFile, FailedSaveKeepsTheOldFile) {
   TempDir dir;
   const std::string path = dir.file("saveAnna.bmo");
