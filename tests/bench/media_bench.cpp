@@ -94,8 +94,8 @@ BENCHMARK(BM_JpegThroughArchive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_JpegBareFromMemory(benchmark::State& state) {
   const std::string& bytes = folder().jpeg;
-  std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
   for (auto _ : state) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);  // each decode makes a new picture
     jpeg_decompress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -128,8 +128,8 @@ BENCHMARK(BM_PngThroughArchive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PngBareFromMemory(benchmark::State& state) {
   const std::string& bytes = folder().png;
-  std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
   for (auto _ : state) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) throw std::runtime_error("png");
