@@ -11,8 +11,9 @@ int32_t cycleFrames(float t, int32_t& frame, int32_t numberOfFrames, int32_t fra
   } else {
     // ">=" rather than "==": a count below 2 (or a frame pushed past the
     // count) would otherwise grow without end and index past the frames.
-    if (frame < numberOfFrames - 1) ++frame;
-    if (frame >= numberOfFrames - 1) {
+    const int64_t lastFrame = static_cast<int64_t>(numberOfFrames) - 1;
+    if (frame < lastFrame) ++frame;
+    if (frame >= lastFrame) {
       frame = 0;
       cycleEnded = 1;
       if (rest) {

@@ -34,8 +34,10 @@ inline constexpr int32_t kNumberOfAnim2Slots = 12;
 
 // Records of one kind read from a file at most; more are left out.
 inline constexpr int32_t kMaxRecordsPerKind = 1000;
-// Layout coordinates and sizes a record may give (far beyond the screen).
+// Layout coordinates and sizes a record may give (far beyond the screen),
+// and the largest drawing scale of a placed animation.
 inline constexpr int32_t kMaxLevelCoordinate = 100000;
+inline constexpr float kMaxLevelScale = 100.0f;
 
 class TLevel {
 public:
@@ -95,6 +97,8 @@ private:
   // 1 when value lies in [low, high]; else logs that the record being read
   // is left out for that field, and gives 0.
   bool checkRange(const char* record, const char* field, int32_t value, int32_t low, int32_t high) const;
+  // |value| at most kMaxLevelScale, else logged as above.
+  bool checkScale(const char* record, const char* field, float value) const;
   // Both coordinates within kMaxLevelCoordinate, else logged as above.
   bool checkPosition(const char* record, const char* fieldX, int32_t x, const char* fieldY, int32_t y) const;
   // The fields both kinds of placed animation share, for `slots` slots;

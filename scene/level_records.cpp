@@ -28,6 +28,13 @@ bool TLevel::checkRange(const char* record, const char* field, int32_t value, in
   return false;
 }
 
+bool TLevel::checkScale(const char* record, const char* field, float value) const {
+  if (value >= -kMaxLevelScale && value <= kMaxLevelScale) return true;
+  io_print("level file " + levelPath_ + ": " + record + " " + txt_from_int(recordIndex_) + " left out, " + field +
+           " " + txt_from_float(value) + " is larger than " + txt_from_float(kMaxLevelScale));
+  return false;
+}
+
 bool TLevel::checkPosition(const char* record, const char* fieldX, int32_t x, const char* fieldY, int32_t y) const {
   return checkRange(record, fieldX, x, -kMaxLevelCoordinate, kMaxLevelCoordinate) &&
          checkRange(record, fieldY, y, -kMaxLevelCoordinate, kMaxLevelCoordinate);
@@ -100,8 +107,12 @@ bool TLevel::readAnimation(const TxmlNode& record, const char* kind, int32_t slo
   const int32_t slot = levelInteger(f[kAnimId]);
   const int32_t x = levelInteger(f[kAnimPosX]);
   const int32_t y = levelInteger(f[kAnimPosY]);
+  const float scaleX = levelScale(f[kAnimScaleX]);
+  const float scaleY = levelScale(f[kAnimScaleY]);
   if (!checkRange(kind, kAnimationFields[kAnimId], slot, 0, slots - 1) ||
-      !checkPosition(kind, kAnimationFields[kAnimPosX], x, kAnimationFields[kAnimPosY], y)) {
+      !checkPosition(kind, kAnimationFields[kAnimPosX], x, kAnimationFields[kAnimPosY], y) ||
+      !checkScale(kind, kAnimationFields[kAnimScaleX], scaleX) ||
+      !checkScale(kind, kAnimationFields[kAnimScaleY], scaleY)) {
     return false;
   }
   a.animId = slot;
@@ -112,8 +123,8 @@ bool TLevel::readAnimation(const TxmlNode& record, const char* kind, int32_t slo
   a.alphaValue = levelReal(f[kAnimAlpha]);
   a.useLightBlend = levelInteger(f[kAnimLightBlend]);
   a.pauseInterval = levelInteger(f[kAnimPause]);
-  a.scaleX = levelScale(f[kAnimScaleX]);
-  a.scaleY = levelScale(f[kAnimScaleY]);
+  a.scaleX = scaleX;
+  a.scaleY = scaleY;
   a.Load();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "scene/level_values.h"
 
+#include <limits>
+
 #include "platform/text.h"
 
 namespace {
@@ -8,7 +10,15 @@ double realOf(std::string_view text) { return txt_to_double(txt_to_latin1(text))
 
 int32_t levelInteger(std::string_view text) { return txt_to_int(text); }
 
-float levelReal(std::string_view text) { return static_cast<float>(realOf(text)); }
+float levelReal(std::string_view text) {
+  // Beyond the single-precision range the conversion is undefined: such a
+  // value becomes the largest real of its sign.
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  const double value = realOf(text);
+  if (value > kLargest) return std::numeric_limits<float>::max();
+  if (value < -kLargest) return -std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
 
 float levelScale(std::string_view text) { return text.empty() ? 1.0f : levelReal(text); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST_P(FrameCyclerSmallCount, StaysOnFrameZeroAndFinishesEveryStep) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, FrameCyclerSmallCount, ::testing::Values(2, 1, 0, -5));
+INSTANTIATE_TEST_SUITE_P(Counts, FrameCyclerSmallCount, ::testing::Values(2, 1, 0, -5, INT32_MIN));
 
 TEST(FrameCycler, AFramePastTheCountWrapsInsteadOfGrowing) {
   TPoi poi;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -140,7 +141,11 @@ TEST_F(LevelReader, AnimationValuesAndTheirEmptyTexts) {
                                                 {"ScaleX", "2.5e0"},
                                                 {"ScaleY", "-1"}}) +
                       record("SceneAnimation", {{"AnimID", "0"}}) +
-                      record("SceneAnimation2", {{"AnimID", "11"}, {"ScaleX", "wide"}, {"ScaleY", " "}}));
+                      record("SceneAnimation2", {{"AnimID", "11"},
+                                                 {"ScaleX", "wide"},
+                                                 {"ScaleY", " "},
+                                                 {"Alpha", "1e300"},
+                                                 {"FrameTime", "-5"}}));
   TLevel level;
   ASSERT_EQ(read(level, 7), kLevelRead);
   ASSERT_EQ(level.numberOfSceneAnims, 2);
@@ -165,6 +170,8 @@ TEST_F(LevelReader, AnimationValuesAndTheirEmptyTexts) {
   EXPECT_EQ(level.sceneAnim2[0].animId, 11);
   EXPECT_EQ(level.sceneAnim2[0].scaleX, 0.0f);
   EXPECT_EQ(level.sceneAnim2[0].scaleY, 0.0f);
+  EXPECT_EQ(level.sceneAnim2[0].alphaValue, std::numeric_limits<float>::max());  // drawn clamped to 1
+  EXPECT_EQ(level.sceneAnim2[0].FrameTime, -5);
 }
 
 TEST_F(LevelReader, RealAndIntegerRulesDiffer) {
@@ -309,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordCase{record("SceneAnimation", {{"AnimID", "9"}}), "SceneAnimation 0 left out, AnimID 9"},
         BadRecordCase{record("SceneAnimation", {{"AnimID", "-1"}}), "AnimID -1"},
         BadRecordCase{record("SceneAnimation2", {{"AnimID", "12"}}), "SceneAnimation2 0 left out, AnimID 12"},
+        BadRecordCase{record("SceneAnimation", {{"ScaleX", "1e300"}}), "SceneAnimation 0 left out, ScaleX"},
+        BadRecordCase{record("SceneAnimation2", {{"ScaleY", "-100.5"}}), "SceneAnimation2 0 left out, ScaleY"},
         BadRecordCase{record("Hospot", {{"sceneID", "86"}}), "Hospot 0 left out, sceneID 86"},
         BadRecordCase{record("Hospot", {{"sceneID", "-1"}}), "sceneID -1"},
         BadRecordCase{record("Hotspot", {{"Type", "2"}, {"MoveTo", "null"}}), "Hotspot 0 left out, MoveTo -1"},
