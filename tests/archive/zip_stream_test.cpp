@@ -354,6 +354,27 @@ TEST_F(ZipStreams, ManyEntriesAllReachable) {
   }
 }
 
+TEST_F(ZipStreams, ArchiveLargerThanItsCachedTail) {
+  // Stored entries that do not compress: the archive is far larger than the
+  // end part kept between opens.
+  std::mt19937 rng(2101);
+  std::vector<ZipEntry> entries;
+  for (int i = 0; i < 40; ++i) {
+    std::string bytes(5000, '\0');
+    for (auto& c : bytes) c = static_cast<char>(rng() & 0xFF);
+    entries.emplace_back("pic" + std::to_string(i) + ".png", std::move(bytes), i % 2 == 0);
+  }
+  dir.write("large.zip", make_zip_bytes(entries));
+  ASSERT_GT(dir.read("large.zip").size(), 3u * kZipTailBytes);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i : {0, 39, 17, 1, 38}) {
+      Stream s = io_read_stream("zip::large.zip//PIC" + std::to_string(i) + ".PNG");
+      ASSERT_TRUE(s) << i;
+      EXPECT_EQ(readAll(*s), entries[static_cast<size_t>(i)].data) << i;
+    }
+  }
+}
+
 // Records what the chain offers it; answers nothing.
 class Watcher : public TStreamFactory {
 public:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -200,6 +202,36 @@ TEST_F(FactoryChain, PlainFileStreamContract) {
   EXPECT_EQ(s->Read(buf, 8), 0);
   s->Close();
   EXPECT_EQ(dir.read("data.bin"), "0123456789");
+}
+
+TEST_F(FactoryChain, ReadAheadDeliversTheFileInAnyOrder) {
+  std::string bytes(100000, '\0');
+  std::mt19937 rng(7102);
+  for (auto& c : bytes) c = static_cast<char>(rng() & 0xFF);
+  dir.write("big.bin", bytes);
+  Stream s = io_read_file("big.bin");
+  ASSERT_TRUE(s);
+  // Forward, backward in small steps from the end (a zip directory search),
+  // and random jumps with reads of every size.
+  int32_t pos = 100000;
+  while (pos > 0) {
+    pos = std::max(0, pos - 1024);
+    ASSERT_EQ(s->Seek(pos), pos);
+    std::string buf(1028, '\0');
+    const int32_t n = s->Read(buf.data(), 1028);
+    ASSERT_EQ(n, std::min(1028, 100000 - pos));
+    ASSERT_EQ(buf.substr(0, static_cast<size_t>(n)), bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(n)));
+  }
+  for (int step = 0; step < 500; ++step) {
+    pos = static_cast<int32_t>(rng() % 100000);
+    const int32_t want = static_cast<int32_t>(step % 5 == 0 ? rng() % 40000 : rng() % 100);
+    ASSERT_EQ(s->Seek(pos), pos);
+    std::string buf(static_cast<size_t>(want), '\0');
+    const int32_t n = s->Read(buf.data(), want);
+    ASSERT_EQ(n, std::min(want, 100000 - pos));
+    ASSERT_EQ(buf.substr(0, static_cast<size_t>(n)), bytes.substr(static_cast<size_t>(pos), static_cast<size_t>(n)));
+    ASSERT_EQ(s->Pos(), pos + n);
+  }
 }
 
 }  // namespace
