@@ -7,9 +7,11 @@
 #include "scene/shared_pictures.h"
 
 namespace {
-// Half the sparkle strip's 80 px offset: the sparkle is centred on the object.
+// A sparkle timer sits 40 px up and left of its object's centre; drawing
+// moves 40 px more, which centres the 160 px sparkle on the object.
 constexpr int32_t kSparkleOffset = 40;
-// A quest sparkle first plays 1 to 5 s plus its 5 s rest after loading.
+// A sparkle's first rest counts from 1 to 5 s after loading, so it first
+// plays 6 to 10 s after loading.
 constexpr double kSparkleStartMinS = 1.0;
 constexpr double kSparkleStartMaxS = 5.0;
 }  // namespace
