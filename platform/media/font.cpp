@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/media/draw_log.h"
 #include "platform/media/geometry.h"
+#include "platform/media/media_backend.h"
 #include "platform/media/texture_draw.h"
 #include "platform/stream.h"
 #include "platform/text.h"
@@ -216,9 +217,9 @@ void gfx_draw_text(const std::string& text, float x, float y) {
     call.w = static_cast<float>(gfx_text_width(text));
     call.h = static_cast<float>(font->Size());
   }
-  call.drawn = font != nullptr;
   int32_t penX = 0, baseY = 0;
-  if (font && media_snap(x, penX) && media_snap(static_cast<double>(y) + font->Ascender(), baseY)) {
+  call.drawn = font && media_renderer() && media_snap(x, penX) && media_snap(static_cast<double>(y) + font->Ascender(), baseY);
+  if (call.drawn) {
     TextureDraw how;
     how.r = call.r;
     how.g = call.g;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -147,6 +148,17 @@ TEST_F(FontTest, BrokenOrMissingFontFilesGiveNoFontAndAreLoggedOnce) {
   io_set_print_capture(nullptr);
   EXPECT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[0], "font not loaded: " + garbage);
+}
+
+TEST_F(FontTest, TextWithoutADisplayOrAtNoPlaceIsLoggedAsNotDrawn) {
+  gfx_set_image_font(gfx_stub_font(24));
+  gfx_draw_text("A", NAN, 0);
+  gfx_close_display();
+  gfx_draw_text("A", 0, 0);
+  ASSERT_EQ(headless_pending_draws().size(), 2u);
+  EXPECT_FALSE(headless_pending_draws()[0].drawn);
+  EXPECT_FALSE(headless_pending_draws()[1].drawn);
+  EXPECT_EQ(gfx_text_width("A"), 14) << "measuring needs no display";
 }
 
 TEST_F(FontTest, FontsStayUsableAcrossADisplayReopen) {
