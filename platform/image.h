@@ -67,7 +67,8 @@ using Image = std::shared_ptr<TImage>;
 Image gfx_load_image(const std::string& address, int flags);
 // `count` frames of cellW x cellH, cut left to right, then top to bottom,
 // starting at cell `first`. Cells that lie (partly) outside the picture are
-// transparent there. nullptr when cellW or cellH < 1, count < 1 or first < 0.
+// transparent there. nullptr when cellW or cellH < 1, count < 1, first < 0,
+// or the frames together hold more than kMaxImageSide^2 pixels.
 Image gfx_load_anim_image(const std::string& address, int cellW, int cellH, int first, int count, int flags);
 // While on, pictures load with the handle at the centre of a frame
 // (cellW / 2, cellH / 2 as reals); off, at (0, 0). Read at load time. Off at start.
