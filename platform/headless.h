@@ -18,13 +18,14 @@
 //   headless_init();                              // before any gfx_* call
 //   headless_set_frame_step_ms(16);               // optional: clock moves per flip
 //   gfx_open_display(1280, 768, 0, 60, 0);
+//   gfx_set_image_font(gfx_stub_font(24));        // optional: fixed text metrics
 //   headless_click_at(640, 400);                  // applied at the next drain
 //   gfx_flip(-1);                                 // a frame: drain, press seen
 //   ... game frame: clear, update, draw, gfx_flip(-1) ...
 //   headless_read_pixel(10, 20);                  // 0xAARRGGBB of the back buffer
 //   headless_frame_draws();                       // what the last frame drew
 //   headless_save_png("/tmp/frame.png");          // to look at a frame
-//   headless_shutdown();                          // back to start-up state
+//   headless_shutdown();                          // back to the SDL backend
 //
 // A loop without an exit condition can be stopped with headless_stop_after_
 // flips(n): the n-th gfx_flip from then on throws HeadlessStop.
