@@ -8,6 +8,7 @@
 #include "media_fixture.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
+#include "platform/media/media_backend.h"
 #include "support/png_writer.h"
 
 namespace {
@@ -233,6 +234,15 @@ TEST_F(DrawTest, PicturesAndStateSurviveADisplayReopen) {
   EXPECT_TRUE(rgbNear(headless_read_pixel(1, 1), 0xFF000000u)) << "red modulated by green";
   gfx_set_color(255, 255, 255);
   gfx_draw_image(red, 1, 1, 0);
+  EXPECT_EQ(headless_read_pixel(1, 1), 0xFFFF0000u);
+}
+
+TEST_F(DrawTest, TexturesAreRemadeAfterTheRendererLostThem) {
+  const Image red = solid(2, 2, 0xFFFF0000u);
+  gfx_draw_image(red, 0, 0, 0);
+  media_renderer_lost();  // as on a device reset
+  gfx_clear_screen();
+  gfx_draw_image(red, 0, 0, 0);
   EXPECT_EQ(headless_read_pixel(1, 1), 0xFFFF0000u);
 }
 
