@@ -28,15 +28,15 @@ uint32_t packMasked(uint32_t argb, const uint32_t masks[4]) {
 }
 }  // namespace
 
-std::string make_bmp(const BmpSpec& spec) {
-  const int32_t w = spec.width;
-  const int32_t h = std::abs(spec.height);
-  const bool withAlphaMask = spec.bitFields && spec.masks[3] != 0;
+std::string make_bmp(const BmpLayout& layout) {
+  const int32_t w = layout.width;
+  const int32_t h = std::abs(layout.height);
+  const bool withAlphaMask = layout.bitFields && layout.masks[3] != 0;
   const uint32_t headerSize = withAlphaMask ? 56 : 40;
-  const uint32_t maskBytes = spec.bitFields && !withAlphaMask ? 12 : 0;
-  const uint32_t paletteBytes = static_cast<uint32_t>(spec.palette.size()) * 4;
+  const uint32_t maskBytes = layout.bitFields && !withAlphaMask ? 12 : 0;
+  const uint32_t paletteBytes = static_cast<uint32_t>(layout.palette.size()) * 4;
   const uint32_t offset = 14 + headerSize + maskBytes + paletteBytes;
-  const uint32_t rowBytes = (static_cast<uint32_t>(w) * spec.bpp + 31) / 32 * 4;
+  const uint32_t rowBytes = (static_cast<uint32_t>(w) * layout.bpp + 31) / 32 * 4;
 
   std::string s = "BM";
   put32(s, offset + rowBytes * h);
@@ -44,30 +44,30 @@ std::string make_bmp(const BmpSpec& spec) {
   put32(s, offset);
   put32(s, headerSize);
   put32(s, static_cast<uint32_t>(w));
-  put32(s, static_cast<uint32_t>(spec.height));
+  put32(s, static_cast<uint32_t>(layout.height));
   put16(s, 1);
-  put16(s, static_cast<uint32_t>(spec.bpp));
-  put32(s, spec.bitFields ? 3 : 0);
+  put16(s, static_cast<uint32_t>(layout.bpp));
+  put32(s, layout.bitFields ? 3 : 0);
   put32(s, rowBytes * h);
   put32(s, 2835);
   put32(s, 2835);
-  put32(s, static_cast<uint32_t>(spec.palette.size()));
+  put32(s, static_cast<uint32_t>(layout.palette.size()));
   put32(s, 0);
-  if (spec.bitFields) {
-    for (int i = 0; i < (withAlphaMask ? 4 : 3); ++i) put32(s, spec.masks[i]);
+  if (layout.bitFields) {
+    for (int i = 0; i < (withAlphaMask ? 4 : 3); ++i) put32(s, layout.masks[i]);
   }
-  for (uint32_t c : spec.palette) put32(s, c & 0x00FFFFFFu);
+  for (uint32_t c : layout.palette) put32(s, c & 0x00FFFFFFu);
   for (int32_t row = 0; row < h; ++row) {
-    const int32_t y = spec.height < 0 ? row : h - 1 - row;  // bottom-up unless negative
+    const int32_t y = layout.height < 0 ? row : h - 1 - row;  // bottom-up unless negative
     std::string bytes(rowBytes, '\0');
     for (int32_t x = 0; x < w; ++x) {
-      const uint32_t p = spec.pixels[static_cast<size_t>(y) * w + x];
-      if (spec.bpp <= 8) {
-        const int32_t bit = x * spec.bpp;
-        bytes[bit / 8] = static_cast<char>(bytes[bit / 8] | ((p & ((1u << spec.bpp) - 1)) << (8 - spec.bpp - bit % 8)));
+      const uint32_t p = layout.pixels[static_cast<size_t>(y) * w + x];
+      if (layout.bpp <= 8) {
+        const int32_t bit = x * layout.bpp;
+        bytes[bit / 8] = static_cast<char>(bytes[bit / 8] | ((p & ((1u << layout.bpp) - 1)) << (8 - layout.bpp - bit % 8)));
       } else {
-        const uint32_t v = spec.bitFields ? packMasked(p, spec.masks) : p;
-        for (int i = 0; i < spec.bpp / 8; ++i) bytes[x * (spec.bpp / 8) + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        const uint32_t v = layout.bitFields ? packMasked(p, layout.masks) : p;
+        for (int i = 0; i < layout.bpp / 8; ++i) bytes[x * (layout.bpp / 8) + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
       }
     }
     s += bytes;

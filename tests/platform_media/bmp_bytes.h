@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct BmpSpec {
+struct BmpLayout {
   int32_t width = 1;
   int32_t height = 1;  // stored height; negative = top-down rows
   int32_t bpp = 24;    // 1, 4, 8 (palette), 24, 32 (plain), 16/32 with masks
@@ -17,4 +17,4 @@ struct BmpSpec {
   std::vector<uint32_t> pixels;
 };
 
-std::string make_bmp(const BmpSpec& spec);
+std::string make_bmp(const BmpLayout& layout);

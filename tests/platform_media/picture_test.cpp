@@ -61,12 +61,12 @@ TEST_F(PictureTest, JpegDecodesRgbAndGreyWithFullAlpha) {
 
 struct BmpCase {
   const char* name;
-  BmpSpec spec;
+  BmpLayout layout;
   std::vector<uint32_t> expected;
 };
 
-BmpSpec spec(int32_t w, int32_t h, int32_t bpp, std::vector<uint32_t> pixels) {
-  BmpSpec s;
+BmpLayout layout(int32_t w, int32_t h, int32_t bpp, std::vector<uint32_t> pixels) {
+  BmpLayout s;
   s.width = w;
   s.height = h;
   s.bpp = bpp;
@@ -76,36 +76,36 @@ BmpSpec spec(int32_t w, int32_t h, int32_t bpp, std::vector<uint32_t> pixels) {
 
 TEST_F(PictureTest, BmpFormatsDecode) {
   std::vector<BmpCase> cases = {
-      {"24 bottom-up", spec(2, 2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
-      {"24 top-down", spec(2, -2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
-      {"32 plain ignores the fourth byte", spec(2, 2, 32, kQuad),
+      {"24 bottom-up", layout(2, 2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {"24 top-down", layout(2, -2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {"32 plain ignores the fourth byte", layout(2, 2, 32, kQuad),
        {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
-      {"3 wide pads rows", spec(3, 1, 24, {0xFF010203u, 0xFF040506u, 0xFF070809u}),
+      {"3 wide pads rows", layout(3, 1, 24, {0xFF010203u, 0xFF040506u, 0xFF070809u}),
        {0xFF010203u, 0xFF040506u, 0xFF070809u}},
   };
-  BmpSpec pal8 = spec(3, 1, 8, {2, 0, 1});
+  BmpLayout pal8 = layout(3, 1, 8, {2, 0, 1});
   pal8.palette = {0x000000u, 0x00FF00u, 0x123456u};
   cases.push_back({"8-bit palette", pal8, {0xFF123456u, 0xFF000000u, 0xFF00FF00u}});
-  BmpSpec pal4 = spec(3, 1, 4, {1, 0, 1});
+  BmpLayout pal4 = layout(3, 1, 4, {1, 0, 1});
   pal4.palette = {0x000000u, 0xFFFFFFu};
   cases.push_back({"4-bit palette", pal4, {0xFFFFFFFFu, 0xFF000000u, 0xFFFFFFFFu}});
-  BmpSpec pal1 = spec(9, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 1});
+  BmpLayout pal1 = layout(9, 1, 1, {1, 0, 0, 0, 0, 0, 0, 0, 1});
   pal1.palette = {0x000000u, 0xFF0000u};
   cases.push_back({"1-bit palette", pal1,
                    {0xFFFF0000u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u,
                     0xFF000000u, 0xFFFF0000u}});
-  BmpSpec rgb565 = spec(2, 1, 16, {0xFFFF0000u, 0xFF00FF00u});
+  BmpLayout rgb565 = layout(2, 1, 16, {0xFFFF0000u, 0xFF00FF00u});
   rgb565.bitFields = true;
   rgb565.masks[0] = 0xF800;
   rgb565.masks[1] = 0x07E0;
   rgb565.masks[2] = 0x001F;
   cases.push_back({"16-bit 565", rgb565, {0xFFFF0000u, 0xFF00FF00u}});
-  BmpSpec argb = spec(2, 1, 32, {0x80FF0000u, 0x00000000u});
+  BmpLayout argb = layout(2, 1, 32, {0x80FF0000u, 0x00000000u});
   argb.bitFields = true;
   argb.masks[3] = 0xFF000000u;
   cases.push_back({"32-bit with alpha mask", argb, {0x80FF0000u, 0x00000000u}});
   for (const BmpCase& c : cases) {
-    const Image image = gfx_load_image(put("b.bmp", make_bmp(c.spec)), 0);
+    const Image image = gfx_load_image(put("b.bmp", make_bmp(c.layout)), 0);
     ASSERT_TRUE(image) << c.name;
     EXPECT_EQ(pixelsOf(image), c.expected) << c.name;
   }
@@ -113,12 +113,12 @@ TEST_F(PictureTest, BmpFormatsDecode) {
 
 // Damages a valid 4x4 24-bit BMP at byte `at`.
 std::string damaged(size_t at, std::string bytes) {
-  std::string b = make_bmp(spec(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  std::string b = make_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
   return b.replace(at, bytes.size(), bytes);
 }
 
 TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
-  const std::string good = make_bmp(spec(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  const std::string good = make_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
   ASSERT_TRUE(gfx_load_image(put("ok.bmp", good), 0));
   const std::pair<const char*, std::string> cases[] = {
       {"pixels cut short", good.substr(0, good.size() - 5)},
@@ -135,7 +135,7 @@ TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
   };
   for (const auto& [name, bytes] : cases) EXPECT_FALSE(gfx_load_image(put("bad.bmp", bytes), 0)) << name;
 
-  BmpSpec pal = spec(1, 1, 8, {0});
+  BmpLayout pal = layout(1, 1, 8, {0});
   pal.palette = {0};
   std::string tooManyColours = make_bmp(pal);
   tooManyColours.replace(46, 4, std::string("\x01\x01\x00\x00", 4));  // 257 colours
@@ -143,7 +143,7 @@ TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
 }
 
 TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
-  BmpSpec pal = spec(2, 1, 8, {0, 5});
+  BmpLayout pal = layout(2, 1, 8, {0, 5});
   pal.palette = {0xFFFFFFu};
   const Image image = gfx_load_image(put("p.bmp", make_bmp(pal)), 0);
   ASSERT_TRUE(image);
@@ -227,7 +227,7 @@ private:
 TEST_F(PictureTest, StreamErrorsWhileDecodingGiveNoPicture) {
   const std::string png = make_png_solid(32, 32, PngFormat::rgba, 0xFF112233u);
   const std::string jpeg = make_jpeg_bytes(32, 32, std::vector<uint32_t>(1024, 0xFF112233u));
-  const std::string bmp = make_bmp(spec(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  const std::string bmp = make_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
   for (const std::string* bytes : {&png, &jpeg, &bmp}) {
     for (size_t good : {size_t{0}, size_t{4}, bytes->size() / 2, bytes->size() - 1}) {
       FailingStream stream(*bytes, good);
@@ -250,7 +250,7 @@ struct MaskCase {
 
 TEST_F(PictureTest, MaskTurnsExactBlackTransparentOnlyInPicturesWithoutAlpha) {
   const std::vector<uint32_t> blackAndGrey = {0xFF000000u, 0xFF010101u};
-  BmpSpec bmp = spec(2, 1, 24, blackAndGrey);
+  BmpLayout bmp = layout(2, 1, 24, blackAndGrey);
   const MaskCase cases[] = {
       {"rgb png, auto flags", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), -1, 0x00000000u},
       {"rgb png, flags 0", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), 0, 0xFF000000u},
