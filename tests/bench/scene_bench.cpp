@@ -262,8 +262,8 @@ void BM_ClickOnObject(benchmark::State& state) {
   const auto perTime = benchmark::Counter::kIsRate | benchmark::Counter::kInvert;
   // seconds per clickOnObject call
   state.counters["per_call"] = benchmark::Counter(iterations * kHiddenObjects, perTime);
-  // share of a 60 Hz frame taken by the 30 calls
-  state.counters["frame_share"] = benchmark::Counter(iterations * kFrameMs / 1000.0, perTime);
+  // fraction of a 60 Hz frame taken by the 30 calls
+  state.counters["frame_fraction"] = benchmark::Counter(iterations * kFrameMs / 1000.0, perTime);
 }
 BENCHMARK(BM_ClickOnObject)->Arg(0);
 
