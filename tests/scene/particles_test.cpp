@@ -78,6 +78,20 @@ TEST_F(ParticlesTest, StartNearTheEndFinishesInTheFirstUpdateAndStillSpawns) {
   EXPECT_EQ(alive(trail), 1);
 }
 
+TEST_F(ParticlesTest, FarApartUpdatesStepPastTheEndAndBack) {
+  TParticleAnimation trail;
+  trail.make(184, 646);  // 30 px above the end point
+  frame(trail, 45);
+  EXPECT_NEAR(trail.locationY, 691.0f, 1e-3f);  // 15 px past it
+  EXPECT_EQ(trail.isActive, 1);
+  frame(trail, 45);
+  EXPECT_NEAR(trail.locationY, 646.0f, 1e-3f);  // and 30 px back before it
+  EXPECT_EQ(trail.isActive, 1);
+  frame(trail, 25);
+  EXPECT_NEAR(trail.locationY, 671.0f, 1e-3f);  // within 10 px: arrived
+  EXPECT_EQ(trail.isActive, 0);
+}
+
 TEST_F(ParticlesTest, EndPointFollowsTheScreenOffset) {
   gScreenOffsetX = 128;
   TParticleAnimation trail;
