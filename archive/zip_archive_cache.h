@@ -7,7 +7,8 @@
 //   opens jump straight to the entry. The result is the one unzLocateFile
 //   gives with ASCII case ignored (mode 2): the first entry, in directory
 //   order, whose name matches.
-// An archive file is known by io_file_identity, so a replaced file is read anew.
+// An archive file is known by io_file_identity, so a replaced file is read
+// anew. Used on the game thread only, like the streams themselves.
 
 #include <minizip/unzip.h>
 

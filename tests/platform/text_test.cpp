@@ -1,10 +1,13 @@
 #include "platform/text.h"
 
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -66,12 +69,25 @@ TEST(TextToDouble, DecimalOnly) {
 }
 
 TEST(TextToDouble, IgnoresTheProcessLocale) {
-  // A German numeric locale would make strtod stop at the ".".
-  const char* set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-  EXPECT_EQ(txt_to_double("0.7"), 0.7);
-  EXPECT_EQ(txt_from_float(0.7f), "0.699999988");
+  // A German numeric locale, built for the test: with it the C library reads
+  // "0.7" as 0 and writes "0,7".
+  TempDir dir;
+  const std::string command = "localedef -i de_DE -f UTF-8 '" + dir.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build a German locale here";
+  setenv("LOCPATH", dir.path().c_str(), 1);
+  const bool active = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  char libc[32];
+  std::snprintf(libc, sizeof libc, "%g", 0.5);
+  const double read = txt_to_double("0.7");
+  const std::string written = txt_from_float(0.7f);
+  const std::string writtenDouble = txt_from_double(0.1);
   std::setlocale(LC_NUMERIC, "C");
-  if (!set) GTEST_SKIP() << "no German locale installed; checked in the C locale only";
+  unsetenv("LOCPATH");
+  ASSERT_TRUE(active);
+  ASSERT_STREQ(libc, "0,5");  // the locale really was in force
+  EXPECT_EQ(read, 0.7);
+  EXPECT_EQ(written, "0.699999988");
+  EXPECT_EQ(writtenDouble, "0.10000000000000001");
 }
 
 struct FloatCase {
