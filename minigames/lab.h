@@ -1,8 +1,15 @@
 #pragma once
 // Minigame 13, the laboratory.
 //
-// NOT BUILT YET: an empty class so that TGame can hold it. The minigames
-// piece of the game fills it (reset, init, loadGraphics, unloadGraphics,
-// checkInput, update, render, renderCursor).
+// NOT BUILT YET: the methods the game controller calls so far exist and do
+// nothing. The minigames piece of the game fills them and adds the rest
+// (reset, checkInput, update, render, renderCursor).
 
-class TMiniGameLab {};
+#include <cstdint>
+
+class TMiniGameLab {
+public:
+  int32_t init() { return 0; }            // NOT BUILT YET
+  int32_t loadGraphics() { return 0; }    // NOT BUILT YET
+  int32_t unloadGraphics() { return 0; }  // NOT BUILT YET
+};

@@ -1,6 +1,13 @@
 #include "shell/game.h"
 
 #include "frontend/menu.h"
+#include "frontend/story.h"
+#include "hud/gui.h"
+#include "platform/font.h"
+#include "platform/gfx.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "scene/scene.h"
 #include "shell/game_globals.h"
 #include "shell/game_sounds.h"
 #include "shell/settings.h"
@@ -11,6 +18,10 @@ constexpr int32_t kResponseNewGame = 1;
 constexpr int32_t kResponseContinue = 2;
 constexpr int32_t kPendingNewGame = 1;
 constexpr int32_t kPendingContinue = 2;
+constexpr int32_t kIntroLines = 17;  // the intro ends when its line number reaches this
+constexpr int32_t kFirstTutorialPage = 0;
+constexpr int kSyncDefault = -1;
+constexpr int kLeftButton = 1;
 }  // namespace
 
 int32_t TGame::initTheMenu() {
@@ -42,26 +53,66 @@ int32_t TGame::updateGame(float t) {
         gMenuScreen = 0;
       }
       break;
+    case kStatePlay:
+      updatePlayFrame(t);
+      break;
+    case kStateIntro:
+      gStory->inputIntro();
+      if (gStory->textStoryToShow >= kIntroLines) {
+        gGameState = kStatePlay;
+        gfx_set_image_font(myScene->font);
+      }
+      break;
+    case kStateOutro:
+      if (inp_mouse_down(kLeftButton)) {
+        gGameState = kStateMenu;
+        sys_show_mouse();
+      }
+      break;
     default:
-      // NOT BUILT YET: play, intro and outro (the game-states piece).
       break;
   }
   return 0;
 }
 
-int32_t TGame::drawGame(float) {
+namespace {
+// The loading picture, presented at once: a game's set-up takes a while.
+void showLoadingScreen(const TMenu& menu) {
+  gfx_draw_image(menu.imageLoadingScreen, static_cast<float>(-gScreenOffsetX), 0.0f, 0);
+  gfx_flip(kSyncDefault);
+}
+}  // namespace
+
+int32_t TGame::drawGame(float t) {
   switch (gGameState) {
     case kStateLogos:
       myMenu->drawLogo();
       break;
     case kStateMenu:
-      // NOT BUILT YET: a pending game start (mustShowLoadingScreen) shows the
-      // loading picture and sets up the game (the game-states piece).
+      if (mustShowLoadingScreen == kPendingNewGame) {
+        showLoadingScreen(*myMenu);
+        mustShowLoadingScreen = 0;
+        if (initNewGame() != kSetUpRefused) myGui->showTutorial(kFirstTutorialPage);
+      } else if (mustShowLoadingScreen == kPendingContinue) {
+        mustShowLoadingScreen = 0;
+        showLoadingScreen(*myMenu);
+        initLoadGame();
+      }
       myMenu->draw();
       myMenu->checkInput();
       break;
+    case kStatePlay:
+      drawPlayFrame(t);
+      break;
+    case kStateIntro:
+      gStory->renderIntro(gScreenOffsetX, t);
+      drawCursor();
+      break;
+    case kStateOutro:
+      gStory->renderOutro(gScreenOffsetX);
+      drawCursor();
+      break;
     default:
-      // NOT BUILT YET: play, intro and outro (the game-states piece).
       break;
   }
   return 0;

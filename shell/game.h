@@ -2,11 +2,12 @@
 // TGame: the game controller. The frame loop calls updateGame(t) and
 // drawGame(t) once each per frame; both branch on gGameState.
 //
-// Built so far: the set-up of the menu and the logo/menu states, which call
-// into TMenu. The play, intro and outro states, the set-up of a new or a
-// continued game, fades, autosave, music timer and minigame dispatch come
-// with the game-states piece of the shell; until then those states do
-// nothing.
+// Files: game.cpp (the menu, the states and their changes), game_setup.cpp
+// (a new or a continued game), game_play.cpp (the play frame, its drawing,
+// the cleared hidden-object location and the end test), fades.cpp (fades and
+// the minigame pictures they load and drop), autosave_music.cpp (the two
+// one-second timers), game_script.cpp (what the puzzle script and the
+// minigame dispatch will fill).
 
 #include <cstdint>
 #include <memory>
@@ -32,9 +33,50 @@ class TGame {
 public:
   virtual ~TGame() = default;
 
+  // Play frames of a location without a fade: a tick whenever 1000 ms have
+  // passed since the last one; the 60th tick saves (a hidden-object location
+  // is saved as the location it was entered from). A save that fails is
+  // tried again at the next tick.
+  int32_t updateAutoSave(float t);
+  // Play frames without a fade: notices that the music track ended and, on
+  // the 60th one-second tick after that, plays the track of musicProgress.
+  int32_t updateMusic(float t);
+  // 1 when the game has just ended (the story reached its last line): the
+  // outro is prepared and the model marked finished. Else 0.
+  int32_t checkIfGameIsFinnished();
+  // Drops the pictures of the minigame in gMinigameToUnload; it becomes -1.
+  int32_t clearMinigamesGraphics();
+  // One step of the fade; at full cover the target is loaded.
+  int32_t updateFadeEffect();
+  // The cover over the whole display while a fade runs.
+  int32_t drawFadeEffect();
+  int32_t checkMazeMaps();  // NOT BUILT YET (location entry rules)
+  // The reward of a cleared hidden-object location: handed out once per
+  // visit, its message box shown every frame until the player closes it.
+  int32_t checkScene();
+  // The entry rules of location `id` on its arrival through a fade; re-arms
+  // the reward of a hidden-object location.
+  int32_t prepareScene(int32_t id, int32_t visits);
+  int32_t checkClickInScene();  // NOT BUILT YET (puzzle script)
+  // The pictures of minigame `id`; nothing for an id without a minigame.
+  int32_t loadMinigame(int32_t id);
+  int32_t updateMinigame(float t, int32_t id);               // NOT BUILT YET (minigame dispatch)
+  int32_t inputMiniGame(int32_t id, int32_t x, int32_t y);  // NOT BUILT YET (minigame dispatch)
+  int32_t renderMinigame(int32_t id);                       // NOT BUILT YET (minigame dispatch)
+  int32_t renderMinigameCursor(int32_t id);                 // NOT BUILT YET (minigame dispatch)
+
   // Start-up: creates the menu, loads the effects and the menu track, plays
   // track 0 at the music level / 10; gGameState 0.
   int32_t initTheMenu();
+  // A new game in location 0, then the intro (gGameState 3). 0 when set up;
+  // kSetUpRefused when location 0 cannot be read: the player is told, the
+  // menu stays and nothing of the game or the model is touched.
+  int32_t initNewGame();
+  // The saved game of the current profile, in its saved location (gGameState
+  // 2). 0 when set up; kSetUpRefused when the save file is missing, damaged
+  // or foreign, or its location cannot be read: the reason is logged, the
+  // menu stays, the model in memory and the file stay as they were.
+  int32_t initLoadGame();
   // Virtual so that tests can watch the frame loop's calls.
   virtual int32_t updateGame(float t);
   virtual int32_t drawGame(float t);
@@ -57,6 +99,20 @@ public:
   std::shared_ptr<TMiniGameLab> minigameLab;                  // 13
   int32_t finishSceneCalled = 0;      // 1 once the shown location's reward went out
   int32_t mustShowLoadingScreen = 0;  // pending game start: 0 none, 1 new, 2 continue
+
+private:
+  // The thirteen minigames, new, into their fields (not initialised).
+  void createMinigames();
+  // init of the thirteen minigames in id order.
+  void initMinigames();
+  // The play state's update and drawing.
+  void updatePlayFrame(float t);
+  void drawPlayFrame(float t);
+  // The cursor picture at the mouse with the current alpha (frame 0, not
+  // shifted by gScreenOffsetX).
+  void drawCursor();
+  // Loads the target of the fade at full cover.
+  void loadFadeTarget();
 };
 
 // Top-level states (gGameState).
@@ -65,3 +121,6 @@ inline constexpr int32_t kStateMenu = 1;
 inline constexpr int32_t kStatePlay = 2;
 inline constexpr int32_t kStateIntro = 3;
 inline constexpr int32_t kStateOutro = 4;
+
+// initNewGame and initLoadGame: the game was not set up.
+inline constexpr int32_t kSetUpRefused = 1;

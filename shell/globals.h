@@ -26,6 +26,11 @@ public:
   bool saveGame();
   bool loadGame();
 
+  // Starts the fade the caller has set up (shell/fade.h) from no cover, also
+  // over a fade already running. A target that does not exist is refused with
+  // a log line and no fade starts: 0; else 1. Defined in shell/fades.cpp.
+  int32_t resetTheFadeEffect();
+
   // Prints "saving...", saves, prints "game saved" when the save was
   // written, closes the display and ends the program with exit code 0.
   [[noreturn]] void closeTheGame();

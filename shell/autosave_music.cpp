@@ -1,0 +1,88 @@
+// The two one-second timers of the play state: the autosave and the pause
+// between music tracks.
+#include "logic/game_logic.h"
+#include "platform/audio.h"
+#include "platform/log.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/game_sounds.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+
+namespace {
+constexpr double kTickMs = 1000.0;
+constexpr int32_t kTicksToAutoSave = 60;
+constexpr float kTicksOfSilence = 60.0f;
+constexpr int32_t kLocationWithWayBack = 36;  // saved as type 3 when entered from
+
+// The save of a hidden-object location names the location it was entered
+// from, so that a continued game starts there; the live model is put back.
+bool saveFromHiddenObjectLocation() {
+  TGameLogic& model = *gGameLogic;
+  // Without a location to name the save would be one no load accepts.
+  if (model.previousScene < 0 || model.previousScene >= kNumberOfLocations) {
+    io_print("autosave skipped: the location before this one is unknown");
+    return false;
+  }
+  const int32_t type = model.currentSceneType;
+  const int32_t id = model.currentSceneID;
+  model.currentSceneType = model.previousScene == kLocationWithWayBack ? kSceneTypeAdventureBack : kSceneTypeAdventure;
+  model.currentSceneID = model.previousScene;
+  const bool saved = Globals::GetInstance()->saveGame();
+  model.currentSceneType = type;
+  model.currentSceneID = id;
+  return saved;
+}
+}  // namespace
+
+int32_t TGame::updateAutoSave(float t) {
+  if (static_cast<double>(t) < static_cast<double>(gAutoSaveLastTick) + kTickMs) return 0;
+  gAutoSaveTicks += 1;
+  gAutoSaveLastTick = t;
+  if (gAutoSaveTicks < kTicksToAutoSave) return 0;
+  bool saved = false;
+  switch (gGameLogic->currentSceneType) {
+    case kSceneTypeHiddenObject:
+      io_print("autosave now ho");
+      saved = saveFromHiddenObjectLocation();
+      break;
+    case kSceneTypeAdventure:
+    case kSceneTypeAdventureBack:
+      io_print("autosave now normal");
+      saved = Globals::GetInstance()->saveGame();
+      gAutoSaveTicks = 0;
+      break;
+    default:
+      return 0;
+  }
+  // saveGame has logged why; the counter stays full so the next tick tries
+  // again instead of a minute later.
+  if (!saved) {
+    io_print("autosave failed, trying again in a second");
+    gAutoSaveTicks = kTicksToAutoSave;
+  }
+  return 0;
+}
+
+int32_t TGame::updateMusic(float t) {
+  TGameSounds& sounds = *gSounds;
+  if (sounds.musicPlaying == 0) {
+    if (static_cast<double>(t) < static_cast<double>(sounds.timeLastCheck) + kTickMs) return 0;
+    sounds.timeSinceMusicStopped = static_cast<float>(static_cast<double>(sounds.timeSinceMusicStopped) + 1.0);
+    sounds.timeLastCheck = t;
+    if (sounds.timeSinceMusicStopped == kTicksOfSilence) {
+      io_print("incep melodie noua");
+      sounds.playMusicOnChannel(gGameLogic->musicProgress);
+      sounds.channelMusic->SetVolume(levelToVolume(gSettings->audioVolumeMusic));
+      sounds.musicPlaying = 1;
+    }
+    return 0;
+  }
+  if (sounds.channelMusic && sounds.channelMusic->Playing() == 1) return 0;
+  // A channel paused while the window is in the background has not ended.
+  if (gFocusLost != 0) return 0;
+  sounds.musicPlaying = 0;
+  sounds.timeLastCheck = t;
+  sounds.timeSinceMusicStopped = 0.0f;
+  return 0;
+}

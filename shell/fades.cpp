@@ -1,0 +1,115 @@
+// Fades between locations and into or out of minigames, and the minigame
+// pictures they load and drop.
+#include "hud/gui.h"
+#include "logic/game_logic.h"
+#include "platform/gfx.h"
+#include "platform/log.h"
+#include "platform/text.h"
+#include "scene/scene.h"
+#include "shell/fade.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/globals.h"
+#include "shell/minigame_dispatch.h"
+
+namespace {
+constexpr float kCoverStepBlack = 0.025f;  // per frame
+constexpr float kCoverStepGrey = 0.01f;    // per frame, every other grey level
+constexpr float kFullCover = 1.0f;
+constexpr float kNoCover = 0.0f;
+constexpr int32_t kSkipCrystal = 1;
+
+float coverStep() { return gFadeColor == kFadeBlack ? kCoverStepBlack : kCoverStepGrey; }
+
+std::string fadeTargetText() {
+  const char* kind = gFadeTargetKind == kFadeToMinigame ? "minigame " : "location ";
+  return kind + txt_from_int(gFadeTargetId);
+}
+}  // namespace
+
+bool fadeTargetExists(int32_t kind, int32_t id) {
+  if (kind == kFadeToLocation) return id >= 0 && id < kNumberOfLocations;
+  if (kind == kFadeToMinigame) {
+    for (int32_t minigame : kMinigameIds)
+      if (minigame == id) return true;
+    return false;
+  }
+  return true;
+}
+
+int32_t Globals::resetTheFadeEffect() {
+  if (!fadeTargetExists(gFadeTargetKind, gFadeTargetId)) {
+    io_print("fade refused: there is no " + fadeTargetText());
+    return 0;
+  }
+  gFadeAlpha = kNoCover;
+  gFadeState = kFadeCovering;
+  return 1;
+}
+
+int32_t TGame::updateFadeEffect() {
+  if (gFadeState == kFadeCovering) {
+    gFadeAlpha = static_cast<float>(static_cast<double>(gFadeAlpha) + static_cast<double>(coverStep()));
+    if (gFadeAlpha > kFullCover) {
+      gFadeAlpha = kFullCover;
+      gFadeState = kFadeUncovering;
+      loadFadeTarget();
+    }
+  } else if (gFadeState == kFadeUncovering) {
+    gFadeAlpha = static_cast<float>(static_cast<double>(gFadeAlpha) - static_cast<double>(coverStep()));
+    if (gFadeAlpha < kNoCover) {
+      gFadeAlpha = kNoCover;
+      gFadeState = kFadeNone;
+      if (gMinigameToUnload != kNoMinigame) clearMinigamesGraphics();
+    }
+  }
+  return 0;
+}
+
+void TGame::loadFadeTarget() {
+  // The target may have been changed since the request was checked.
+  if (!fadeTargetExists(gFadeTargetKind, gFadeTargetId)) {
+    io_print("fade target not loaded: there is no " + fadeTargetText());
+    return;
+  }
+  const int32_t id = gFadeTargetId;
+  if (gFadeTargetKind == kFadeToLocation) {
+    // A level that cannot be read leaves the player where they are, with the
+    // model still naming the location on screen; the cover is taken away.
+    if (myScene->nextScene(id) != kLevelRead) {
+      io_print("location " + txt_from_int(id) + " not entered: its level file was not read");
+      return;
+    }
+    prepareScene(id, gGameLogic->logicScene[id].sceneVisited);
+    myScene->finishLoadingTheScene();
+    gGameLogic->currentSceneType = myScene->sceneType;
+    gGameLogic->currentSceneID = id;
+  } else if (gFadeTargetKind == kFadeToMinigame) {
+    loadMinigame(id);
+    gGameLogic->currentSceneID = id;
+    gGameLogic->currentSceneType = kSceneTypeMinigame;
+    myGui->resetCrystal(kSkipCrystal);
+  }
+}
+
+int32_t TGame::drawFadeEffect() {
+  if (gFadeState == kFadeNone) return 0;
+  myGui->flagNav = kCursorPlain;
+  gfx_set_color(gFadeColor, gFadeColor, gFadeColor);
+  gfx_set_blend(kBlendAlpha);
+  gfx_set_alpha(gFadeAlpha);
+  gfx_draw_rect(0.0f, 0.0f, static_cast<float>(gfx_display_width()), static_cast<float>(gfx_display_height()));
+  return 0;
+}
+
+int32_t TGame::loadMinigame(int32_t id) {
+  visitMinigame(*this, id, [](auto& minigame) { minigame.loadGraphics(); });
+  return 0;
+}
+
+int32_t TGame::clearMinigamesGraphics() {
+  // Pictures are freed as soon as the minigame drops them.
+  visitMinigame(*this, gMinigameToUnload, [](auto& minigame) { minigame.unloadGraphics(); });
+  gMinigameToUnload = kNoMinigame;
+  return 0;
+}

@@ -1,0 +1,97 @@
+// The play state: one frame's update and drawing in their fixed order, the
+// reward of a cleared hidden-object location and the end of the game.
+#include "frontend/story.h"
+#include "hud/gui.h"
+#include "logic/game_logic.h"
+#include "platform/gfx.h"
+#include "platform/image.h"
+#include "platform/input.h"
+#include "scene/scene.h"
+#include "shell/fade.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/game_sounds.h"
+#include "shell/settings.h"
+
+namespace {
+constexpr int32_t kGuiModeMessageBox = 4;
+constexpr int32_t kDialogueAfterTheLastBlock = 34;
+constexpr int32_t kMinigameHud = 1;  // the scene type TGui::draw gets over a minigame
+
+bool isLocation(int32_t sceneType) {
+  return sceneType == kSceneTypeAdventure || sceneType == kSceneTypeHiddenObject ||
+         sceneType == kSceneTypeAdventureBack;
+}
+}  // namespace
+
+void TGame::updatePlayFrame(float t) {
+  updateFadeEffect();
+  if (gFadeState == kFadeCovering || gFadeState == kFadeUncovering) return;
+  const int32_t sceneType = gGameLogic->currentSceneType;
+  const int32_t id = gGameLogic->currentSceneID;
+  if (isLocation(sceneType)) {
+    checkClickInScene();
+    myGui->checkInput(*myScene);
+    myScene->updateScene(t);
+    checkScene();
+    myGui->update(t, inp_mouse_x(), inp_mouse_y());
+    updateAutoSave(t);
+  } else if (sceneType == kSceneTypeMinigame) {
+    myGui->checkInputMinigame();
+    if (gGuiMode == 0) {
+      inputMiniGame(id, inp_mouse_x(), inp_mouse_y());
+      updateMinigame(t, id);
+    }
+    myGui->update(t, inp_mouse_x(), inp_mouse_y());
+  }
+  updateMusic(t);
+  if (checkIfGameIsFinnished() == 1) gGameState = kStateOutro;
+}
+
+void TGame::drawPlayFrame(float t) {
+  const int32_t sceneType = gGameLogic->currentSceneType;
+  const int32_t id = gGameLogic->currentSceneID;
+  if (isLocation(sceneType)) {
+    myScene->drawScene(t);
+    myGui->draw(gGuiMode, myScene->sceneType);
+  } else if (sceneType == kSceneTypeMinigame) {
+    renderMinigame(id);
+    myGui->draw(gGuiMode, kMinigameHud);
+    renderMinigameCursor(id);
+  }
+  drawFadeEffect();
+  if (myGui->flagNav != kCursorPlain) return;  // the HUD drew a navigation cursor
+  gfx_set_color(255, 255, 255);
+  gfx_set_alpha(gFadeState == kFadeCovering ? 0.0f : 1.0f);
+  drawCursor();
+}
+
+void TGame::drawCursor() {
+  gfx_draw_image(myGui->imageCursor, static_cast<float>(inp_mouse_x()), static_cast<float>(inp_mouse_y()), 0);
+}
+
+int32_t TGame::checkScene() {
+  if (myScene->sceneType != kLevelTypeHiddenObject || myScene->checkIfHoSceneIsFinished() != 1 ||
+      gFadeState != kFadeNone) {
+    return 0;
+  }
+  if (finishSceneCalled == 0) {
+    gGameLogic->finishScene(myScene->sceneID);
+    gSounds->playSoundOnChannel(gSounds->soundWin, gSettings->audioVolumeEffects);
+    finishSceneCalled = 1;
+  }
+  const int32_t reward = gGameLogic->returnObjectId;
+  if (reward != kNoItem) {
+    myGui->showMsgBox(reward);
+    gGameLogic->InvetoryObject[reward].taken = 1;
+    gGuiMode = kGuiModeMessageBox;
+  }
+  return 0;
+}
+
+int32_t TGame::checkIfGameIsFinnished() {
+  if (gStory->currentDialogID != kDialogueAfterTheLastBlock) return 0;
+  gStory->initOutro();
+  gGameLogic->gameFinished = 1;
+  return 1;
+}

@@ -1,0 +1,165 @@
+// Setting up a game: a new one in location 0, or the saved one of the
+// current profile in its saved location.
+#include <string>
+
+#include "frontend/story.h"
+#include "hud/gui.h"
+#include "logic/game_logic.h"
+#include "logic/game_save.h"
+#include "platform/files.h"
+#include "platform/gfx.h"
+#include "platform/log.h"
+#include "platform/message_box.h"
+#include "scene/scene.h"
+#include "shell/fade.h"
+#include "shell/game.h"
+#include "shell/game_globals.h"
+#include "shell/game_sounds.h"
+#include "shell/minigame_dispatch.h"
+#include "shell/profile.h"
+#include "shell/settings.h"
+
+namespace {
+constexpr int32_t kFirstLocation = 0;
+constexpr int32_t kHintCrystal = 0;
+constexpr int32_t kNoDialogue = -1;
+constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
+constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen werden: ";
+
+std::string profileSavePath() { return gSettings->saveFilePath(gProfile->playerName); }
+
+// The location a game starts in could not be read: the player is told and
+// the menu stays.
+void reportFirstLocationNotRead(int32_t id) {
+  const std::string file = "levels\\" + levelFileName(id);
+  io_print("game not set up: level file not read: " + file);
+  sys_show_error_box(gAppTitle, kLocationNotLoadedText + file);
+}
+
+// A save that no load accepts is moved aside before the new game's first
+// save replaces it, so the player's old progress is never overwritten.
+void setAsideUnreadableSave() {
+  const std::string path = profileSavePath();
+  if (io_file_type(path) != 1) return;
+  const TGameLoadResult save = loadGameLogicFile(path);
+  if (save.model) return;
+  std::string error;
+  if (setAsideSaveFile(path, &error)) {
+    io_print("unreadable save file set aside: " + path + ".bad: " + save.reason);
+  } else {
+    io_print("unreadable save file not set aside: " + path + ": " + error);
+  }
+}
+}  // namespace
+
+void TGame::createMinigames() {
+  minigameFrontDoor = std::make_shared<TMiniGameFrontDoor>();
+  minigameOfficeShelfs = std::make_shared<TMiniGameOfficeShelfs>();
+  minigameGate = std::make_shared<TMiniGameGate>();
+  minigameKitchen = std::make_shared<TMiniGameKitchen>();
+  minigameFuse = std::make_shared<TMiniGameFusebox>();
+  minigameBeach = std::make_shared<TMiniGameBeach>();
+  minigameCodex = std::make_shared<TMiniGameCodex>();
+  minigameTowers = std::make_shared<TMiniGameTowers>();
+  minigamePuzzle = std::make_shared<TMiniGamePuzzle>();
+  minigameSeasons = std::make_shared<TMiniGameSeasons>();
+  minigameMatch = std::make_shared<TMiniGameMatch2>();
+  minigameSeif = std::make_shared<TMiniGameSeif>();
+  minigameLab = std::make_shared<TMiniGameLab>();
+}
+
+void TGame::initMinigames() {
+  for (int32_t id : kMinigameIds) visitMinigame(*this, id, [](auto& minigame) { minigame.init(); });
+}
+
+int32_t TGame::initNewGame() {
+  setAsideUnreadableSave();
+  myGui = std::make_shared<TGui>();
+  myGui->init();
+  myGui->loadGraphics();
+  myGui->resetCrystal(kHintCrystal);
+
+  myScene = std::make_shared<TScene>();
+  myScene->loadGraphicsForGame();
+  if (myScene->nextScene(kFirstLocation) != kLevelRead) {
+    reportFirstLocationNotRead(kFirstLocation);
+    return kSetUpRefused;
+  }
+  myScene->loadScene();
+
+  gStory->initIntro();
+  // The dialogue position is not saved: a game that ended earlier in this
+  // run would otherwise end this one on its first play frame.
+  gStory->currentDialogID = kNoDialogue;
+  finishSceneCalled = 0;
+
+  gGameLogic->createNewGame();
+  gGameLogic->currentSceneType = kSceneTypeAdventure;
+  gGameLogic->currentSceneID = kFirstLocation;
+
+  gGameState = kStatePlay;
+  gGuiMode = 0;
+  gFadeTargetId = kNoFadeTarget;
+  gFadeState = kFadeNone;
+  gHeldItem = kNoItem;
+  gMinigameToUnload = kNoMinigame;
+
+  createMinigames();
+  initMinigames();
+
+  gSounds->loadMusic();
+  gGameState = kStateIntro;
+  sys_hide_mouse();
+  return 0;
+}
+
+int32_t TGame::initLoadGame() {
+  // Only a save that reads and checks completely starts a game; anything
+  // else leaves the model in memory and the file as they are.
+  const std::string path = profileSavePath();
+  TGameLoadResult save = loadGameLogicFile(path);
+  if (!save.model) {
+    io_print("game not continued: " + path + ": " + save.reason);
+    sys_show_error_box(gAppTitle, kSaveNotLoadedText);
+    return kSetUpRefused;
+  }
+
+  myGui = std::make_shared<TGui>();
+  myGui->init();
+  myGui->loadGraphics();
+  myScene = std::make_shared<TScene>();
+
+  finishSceneCalled = 0;
+  gGuiMode = 0;
+  gFadeState = kFadeNone;
+  gHeldItem = kNoItem;
+  gMinigameToUnload = kNoMinigame;
+  // Not saved; see initNewGame.
+  gStory->currentDialogID = kNoDialogue;
+
+  gSounds->loadSounds();
+  createMinigames();
+  gGameState = kStatePlay;
+
+  // The save read above becomes the model, as Globals::loadGame would make
+  // it (row 143 already carries location 41).
+  const std::shared_ptr<TGameLogic> previous = gGameLogic;
+  gGameLogic = std::move(save.model);
+  gAutoSaveTicks = 0;
+
+  initMinigames();
+
+  myScene->loadGraphicsForGame();
+  if (myScene->nextScene(gGameLogic->currentSceneID) != kLevelRead) {
+    reportFirstLocationNotRead(gGameLogic->currentSceneID);
+    gGameLogic = previous;
+    gGameState = kStateMenu;
+    return kSetUpRefused;
+  }
+  myScene->loadScene();
+
+  gSounds->loadMusic();
+  gGameLogic->logicHint[kPatchedHintRow].sceneLocationId = kPatchedHintLocation;
+  sys_hide_mouse();
+  return 0;
+}

@@ -1,0 +1,191 @@
+// The top-level states and the set-up of a new or a continued game.
+
+#include "play_fixture.h"
+
+namespace {
+using GameStatesTest = PlayTest;
+
+TEST_F(GameStatesTest, ANewGameIsSetUpByTheDrawAfterTheChoiceAndOpensTheIntro) {
+  gGameState = kStateMenu;
+  gAutoSaveLastTick = 1234.0f;
+  gFadeColor = 255;
+  gFadeTargetKind = 1;
+  gFadeAlpha = 0.5f;
+  gFadeState = kFadeUncovering;
+  gGuiMode = 6;
+  gHeldItem = 3;
+  gMinigameToUnload = 5;
+  gGame->myMenu->menuResponse = 1;
+  gGame->updateGame(1000.0f);
+  EXPECT_EQ(gGame->mustShowLoadingScreen, 1);
+  EXPECT_EQ(gGame->myGui, nullptr);  // nothing before the draw
+
+  const int64_t flips = headless_flips();
+  gGame->drawGame(1000.0f);
+  EXPECT_EQ(headless_flips(), flips + 1);  // the loading picture is presented at once
+  EXPECT_EQ(gGame->mustShowLoadingScreen, 0);
+  EXPECT_EQ(gGameState, kStateIntro);
+  EXPECT_EQ(sys_mouse_shown(), 0);
+  ASSERT_NE(gGame->myGui, nullptr);
+  ASSERT_NE(gGame->myScene, nullptr);
+  EXPECT_EQ(gGame->myScene->sceneID, 0);
+  EXPECT_EQ(gGameLogic->logicScene.size(), 86u);
+  EXPECT_EQ(gGameLogic->currentSceneType, 0);
+  EXPECT_EQ(gGameLogic->currentSceneID, 0);
+  EXPECT_EQ(std::tie(gGuiMode, gFadeTargetId, gFadeState, gHeldItem, gMinigameToUnload),
+            std::make_tuple(0, -1, 0, -1, -1));
+  // Left as they were.
+  EXPECT_EQ(gAutoSaveLastTick, 1234.0f);
+  EXPECT_EQ(std::tie(gFadeColor, gFadeTargetKind), std::make_tuple(255, 1));
+  EXPECT_EQ(gFadeAlpha, 0.5f);
+  EXPECT_NE(gGame->minigameFrontDoor, nullptr);
+  EXPECT_NE(gGame->minigameFuse, nullptr);
+  EXPECT_NE(gGame->minigameLab, nullptr);
+  EXPECT_EQ(soundCalls("load", "music1_1.ogg"), 1);
+  EXPECT_EQ(soundCalls("load", "music2_2.ogg"), 1);
+}
+
+TEST_F(GameStatesTest, TheIntroEndsOnItsSeventeenthLineWithTheGameFont) {
+  gGameState = kStateMenu;
+  gGame->myMenu->menuResponse = 1;
+  frame();
+  ASSERT_EQ(gGameState, kStateIntro);
+  gfx_set_image_font(nullptr);
+  for (int32_t line : {0, 5, 16}) {
+    gStory->textStoryToShow = line;
+    frame();
+    EXPECT_EQ(gGameState, kStateIntro) << line;
+  }
+  gStory->textStoryToShow = 17;
+  frame();
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(gfx_image_font(), gGame->myScene->font);
+}
+
+TEST_F(GameStatesTest, APressInTheOutroReturnsToTheMenuWithThePointerShown) {
+  startNewGame();
+  gGameState = kStateOutro;
+  frames(3);
+  EXPECT_EQ(gGameState, kStateOutro);
+  EXPECT_EQ(sys_mouse_shown(), 0);
+  headless_press(1);
+  frame();  // the press arrives with this frame's drain
+  frame();
+  EXPECT_EQ(gGameState, kStateMenu);
+  EXPECT_EQ(sys_mouse_shown(), 1);
+}
+
+TEST_F(GameStatesTest, TheEndOfTheStoryOpensTheOutroOnce) {
+  startNewGame();
+  frame();
+  EXPECT_EQ(gGameState, kStatePlay);
+  gStory->currentDialogID = 34;
+  frame();
+  EXPECT_EQ(gGameState, kStateOutro);
+  EXPECT_EQ(gGameLogic->gameFinished, 1);
+}
+
+TEST_F(GameStatesTest, AGameStartedAfterTheEndIsNotEndedAtOnce) {
+  startNewGame();
+  gStory->currentDialogID = 34;
+  frame();
+  ASSERT_EQ(gGameState, kStateOutro);
+
+  startNewGame();  // a new game in the same run
+  frames(2);
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(gStory->currentDialogID, -1);
+
+  gStory->currentDialogID = 34;
+  frame();
+  ASSERT_EQ(gGameState, kStateOutro);
+  writeSave(7);
+  gGameState = kStateMenu;
+  gGame->myMenu->menuResponse = 2;  // and a continued one
+  frames(2);
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(gStory->currentDialogID, -1);
+}
+
+TEST_F(GameStatesTest, ContinuingStartsInTheSavedLocationWithoutTheIntro) {
+  writeSave(7);
+  gAutoSaveTicks = 33;
+  gFadeTargetId = 12;
+  gGameState = kStateMenu;
+  gGame->myMenu->menuResponse = 2;
+  frame();
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(sys_mouse_shown(), 0);
+  EXPECT_EQ(gGameLogic->currentSceneID, 7);
+  EXPECT_EQ(gGame->myScene->sceneID, 7);
+  EXPECT_EQ(gGameLogic->logicHint[kPatchedHintRow].sceneLocationId, kPatchedHintLocation);
+  EXPECT_EQ(gAutoSaveTicks, 0);
+  EXPECT_EQ(gFadeTargetId, 12);  // left as it was
+  EXPECT_EQ(soundCalls("load", "winmg.ogg"), 2);  // the effects again
+}
+
+TEST_F(GameStatesTest, ASaveThatDoesNotLoadLeavesTheMenuTheModelAndTheFile) {
+  struct Case {
+    const char* name;
+    const char* bytes;  // nullptr: no file
+  };
+  for (const Case& c : {Case{"missing", nullptr}, Case{"empty", ""}, Case{"not xml", "garbage"},
+                        Case{"foreign", "<?xml version=\"1.0\"?>\n<TProfile/>\n"}}) {
+    SCOPED_TRACE(c.name);
+    if (c.bytes) user.write("TesmarGames/Glimmerhold/saveAnna.bmo", c.bytes);
+    const std::shared_ptr<TGameLogic> model = gGameLogic;
+    gGame->myGui = nullptr;
+    gGameState = kStateMenu;
+    gGame->myMenu->menuResponse = 2;
+    printed.clear();
+    frame();
+    EXPECT_EQ(gGameState, kStateMenu);
+    EXPECT_EQ(gGameLogic, model);
+    EXPECT_EQ(gGame->myGui, nullptr);
+    EXPECT_EQ(sys_mouse_shown(), 1);
+    EXPECT_TRUE(printedStarting("game not continued: " + savePath() + ": "));
+    if (c.bytes) {
+      EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), c.bytes);
+    }
+    frame();
+    EXPECT_EQ(gGameState, kStateMenu);  // asked once
+  }
+}
+
+TEST_F(GameStatesTest, ALocationThatCannotBeReadKeepsTheMenu) {
+  // Continuing into a location without a level file: the model goes back.
+  writeSave(50);
+  const std::shared_ptr<TGameLogic> model = gGameLogic;
+  gGameState = kStateMenu;
+  gGame->myMenu->menuResponse = 2;
+  frame();
+  EXPECT_EQ(gGameState, kStateMenu);
+  EXPECT_EQ(gGameLogic, model);
+  EXPECT_EQ(sys_mouse_shown(), 1);
+  EXPECT_TRUE(printedLine("game not set up: level file not read: levels\\level50.xml"));
+
+  // A new game without location 0: the model is not refilled.
+  std::filesystem::remove(game.file("levels/level0.xml"));
+  gGame->myMenu->menuResponse = 1;
+  frame();
+  EXPECT_EQ(gGameState, kStateMenu);
+  EXPECT_EQ(gGameLogic, model);
+  EXPECT_TRUE(gGameLogic->logicScene.empty());
+  EXPECT_TRUE(printedLine("game not set up: level file not read: levels\\level0.xml"));
+}
+
+TEST_F(GameStatesTest, ANewGameSetsAnUnreadableSaveAside) {
+  user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged");
+  startNewGame();
+  EXPECT_EQ(io_file_type(savePath()), 0);
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
+}
+
+TEST_F(GameStatesTest, ANewGameLeavesAReadableSaveInPlace) {
+  writeSave(7);
+  const std::string before = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
+  startNewGame();
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), before);
+  EXPECT_EQ(io_file_type(savePath() + ".bad"), 0);
+}
+}  // namespace
