@@ -1,0 +1,113 @@
+// The play frame: what runs while a fade runs, in a location, in a minigame
+// and in anything else, and the reward of a cleared hidden-object location.
+
+#include "play_fixture.h"
+
+namespace {
+using PlayFrameTest = PlayTest;
+
+// Every timer of the play frame primed to act on the next frame, and the end
+// of the story reached.
+void primeEverything(TScene& scene) {
+  scene.blackLabelActive = 1;
+  scene.blackLabelSeconds = 3.0f;
+  scene.blackLabelTimer = 0;
+  gAutoSaveLastTick = 0.0f;
+  gAutoSaveTicks = 0;
+  gSounds->musicPlaying = 0;
+  gSounds->timeLastCheck = 0.0f;
+  gSounds->timeSinceMusicStopped = 0.0f;
+  gStory->currentDialogID = 34;
+}
+
+TEST_F(PlayFrameTest, WhileAFadeRunsNothingAfterTheFadeStepHappens) {
+  startNewGame();
+  TScene& scene = *gGame->myScene;
+  requestFade(kFadeToLocation, 1);
+  primeEverything(scene);
+  for (int n = 0; n < 81; ++n) {
+    sys_clock_advance_ms(1500);
+    frame();
+    ASSERT_NE(gFadeState, kFadeNone) << n;
+  }
+  EXPECT_EQ(scene.blackLabelSeconds, 3.0f);
+  EXPECT_EQ(gAutoSaveTicks, 0);
+  EXPECT_EQ(gSounds->timeSinceMusicStopped, 0.0f);
+  EXPECT_EQ(gGameState, kStatePlay);
+
+  // The frame that ends the uncovering runs the rest.
+  sys_clock_advance_ms(1500);
+  frame();
+  EXPECT_EQ(gFadeState, kFadeNone);
+  EXPECT_EQ(scene.blackLabelSeconds, 2.0f);
+  EXPECT_EQ(gAutoSaveTicks, 1);
+  EXPECT_EQ(gSounds->timeSinceMusicStopped, 1.0f);
+  EXPECT_EQ(gGameState, kStateOutro);
+}
+
+TEST_F(PlayFrameTest, WhatRunsDependsOnTheKindOfSceneOnScreen) {
+  struct Case {
+    const char* name;
+    int32_t sceneType;
+    int32_t autosaveTicks;
+    float labelSeconds;
+  };
+  for (const Case& c : {Case{"adventure", 0, 1, 2.0f}, Case{"hidden objects", 2, 1, 2.0f},
+                        Case{"way back", 3, 1, 2.0f}, Case{"minigame", 1, 0, 3.0f},
+                        Case{"unknown", 7, 0, 3.0f}}) {
+    SCOPED_TRACE(c.name);
+    startNewGame();
+    gGameLogic->currentSceneType = c.sceneType;
+    primeEverything(*gGame->myScene);
+    sys_clock_advance_ms(1500);
+    frame();
+    EXPECT_EQ(gAutoSaveTicks, c.autosaveTicks);
+    EXPECT_EQ(gGame->myScene->blackLabelSeconds, c.labelSeconds);
+    EXPECT_EQ(gSounds->timeSinceMusicStopped, 1.0f);  // the music timer always
+    EXPECT_EQ(gGameState, kStateOutro);                // and the end test
+  }
+}
+
+TEST_F(PlayFrameTest, AClearedHiddenObjectLocationRewardsOncePerVisit) {
+  startNewGame();
+  requestFade(kFadeToLocation, 2);
+  framesWhileFadeState(kFadeCovering);
+  ASSERT_EQ(gGame->myScene->sceneType, kLevelTypeHiddenObject);
+  ASSERT_EQ(gGame->myScene->checkIfHoSceneIsFinished(), 1);  // it has no objects
+  framesWhileFadeState(kFadeUncovering, 40);
+  EXPECT_EQ(gGameLogic->logicScene[2].sceneVisited, 0);  // not while the fade runs
+  EXPECT_EQ(gGuiMode, 0);
+
+  frames(30);
+  EXPECT_EQ(gGameLogic->logicScene[2].sceneVisited, 1);
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
+  EXPECT_EQ(gGameLogic->returnObjectId, 0);  // the first visit's reward
+  EXPECT_EQ(gGameLogic->InvetoryObject[0].taken, 1);
+  EXPECT_EQ(gGuiMode, 4);
+  gGuiMode = 0;
+  frame();
+  EXPECT_EQ(gGuiMode, 4);  // the box stays until the player leaves
+
+  // Back later: the next visit's reward, the win sound again.
+  requestFade(kFadeToLocation, 1);
+  framesWhileFadeState(kFadeCovering);
+  framesWhileFadeState(kFadeUncovering);
+  requestFade(kFadeToLocation, 2);
+  framesWhileFadeState(kFadeCovering);
+  framesWhileFadeState(kFadeUncovering);
+  frames(3);
+  EXPECT_EQ(gGameLogic->logicScene[2].sceneVisited, 2);
+  EXPECT_EQ(gGameLogic->returnObjectId, 35);
+  EXPECT_EQ(gGameLogic->InvetoryObject[35].taken, 1);
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 2);
+}
+
+TEST_F(PlayFrameTest, OtherLocationsHaveNoRewardToHandOut) {
+  startNewGame();
+  gGameLogic->returnObjectId = 7;
+  frames(3);
+  EXPECT_EQ(gGame->finishSceneCalled, 0);
+  EXPECT_EQ(gGameLogic->InvetoryObject[7].taken, 0);
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 0);
+}
+}  // namespace
