@@ -21,8 +21,14 @@ TEST_F(GameStatesTest, ANewGameIsSetUpByTheDrawAfterTheChoiceAndOpensTheIntro) {
   EXPECT_EQ(gGame->myGui, nullptr);  // nothing before the draw
 
   const int64_t flips = headless_flips();
+  gScreenOffsetX = 128;
   gGame->drawGame(1000.0f);
-  EXPECT_EQ(headless_flips(), flips + 1);  // the loading picture is presented at once
+  // The loading picture is presented at once, before the set-up.
+  EXPECT_EQ(headless_flips(), flips + 1);
+  ASSERT_EQ(headless_frame_draws().size(), 1u);
+  EXPECT_EQ(headless_frame_draws()[0].kind, DrawKind::Image);
+  EXPECT_EQ(headless_frame_draws()[0].x, -128.0f);
+  EXPECT_EQ(headless_frame_draws()[0].y, 0.0f);
   EXPECT_EQ(gGame->mustShowLoadingScreen, 0);
   EXPECT_EQ(gGameState, kStateIntro);
   EXPECT_EQ(sys_mouse_shown(), 0);
