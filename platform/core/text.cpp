@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -43,6 +44,27 @@ std::string formatSignificant(double value, int precision) {
   std::string fixed(buf, res.ptr);
   if (fixed.find('.') == std::string::npos) fixed += '.';
   return fixed;
+}
+
+// For a plain decimal number out of the double range: the power of ten of
+// its first non-zero digit plus one (so <= 0 means below 1, i.e. tiny).
+int64_t decimalMagnitude(std::string_view span) {
+  const size_t e = span.find_first_of("eE");
+  const std::string_view mantissa = span.substr(0, e);
+  int64_t exponent = 0;
+  if (e != std::string_view::npos) {
+    size_t i = e + 1;
+    const bool negative = i < span.size() && span[i] == '-';
+    if (i < span.size() && (span[i] == '+' || span[i] == '-')) ++i;
+    for (; i < span.size(); ++i) exponent = std::min<int64_t>(exponent * 10 + (span[i] - '0'), 1000000000);
+    if (negative) exponent = -exponent;
+  }
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t firstDigit = mantissa.find_first_of("123456789");
+  if (firstDigit == std::string_view::npos) return 0;
+  const int64_t place = firstDigit < point ? static_cast<int64_t>(point - firstDigit)
+                                           : -static_cast<int64_t>(firstDigit - point - 1);
+  return place + exponent;
 }
 
 }  // namespace
@@ -104,12 +126,10 @@ double txt_to_double(std::string_view text) {
   const char* last = text.data() + end;
   double value = 0.0;
   const auto res = std::from_chars(first, last, value, std::chars_format::general);
-  if (res.ec == std::errc::result_out_of_range) {
-    const std::string_view span(first, static_cast<size_t>(last - first));
-    const size_t e = span.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < span.size() && span[e + 1] == '-';
-    value = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-  }
+  if (res.ec == std::errc::result_out_of_range)
+    value = decimalMagnitude(std::string_view(first, static_cast<size_t>(last - first))) <= 0
+                ? 0.0
+                : std::numeric_limits<double>::infinity();
   return negative ? -value : value;
 }
 

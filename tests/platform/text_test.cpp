@@ -65,6 +65,14 @@ TEST(TextToDouble, DecimalOnly) {
   };
   for (const auto& c : cases) EXPECT_EQ(txt_to_double(c.text), c.value) << '"' << c.text << '"';
   EXPECT_TRUE(std::isinf(txt_to_double("1e400")));
+  EXPECT_TRUE(std::isinf(txt_to_double("-1" + std::string(400, '0'))));
+  EXPECT_TRUE(std::isinf(txt_to_double("0.001e400")));
+  EXPECT_TRUE(std::isinf(txt_to_double("1e99999999999999999999")));
+  // Below the smallest double: zero, however it is written.
+  EXPECT_EQ(txt_to_double("0." + std::string(400, '0') + "1"), 0.0);
+  EXPECT_EQ(txt_to_double("100000e-400"), 0.0);
+  EXPECT_EQ(txt_to_double("1e-99999999999999999999"), 0.0);
+  EXPECT_EQ(txt_to_double("0." + std::string(320, '0') + "1"), 1e-321);  // a denormal is kept
   EXPECT_TRUE(std::signbit(txt_to_double("-0")));
 }
 
