@@ -14,22 +14,22 @@ class TScene;
 
 class TGui {
 public:
-  int32_t init();                                          // NOT BUILT YET
-  int32_t loadGraphics();                                  // NOT BUILT YET
+  int32_t init();          // NOT BUILT YET
+  int32_t loadGraphics();  // NOT BUILT YET
   // 0 the hint gauge of a new game, 1 the skip gauge when a minigame opens.
-  int32_t resetCrystal(int32_t crystal);                   // NOT BUILT YET
+  int32_t resetCrystal(int32_t crystal);  // NOT BUILT YET
   // Clicks in a location, tested against its objects and hotspots.
-  int32_t checkInput(TScene& scene);                       // NOT BUILT YET
-  int32_t checkInputMinigame();                            // NOT BUILT YET
+  int32_t checkInput(TScene& scene);                        // NOT BUILT YET
+  int32_t checkInputMinigame();                             // NOT BUILT YET
   int32_t update(float t, int32_t mouseX, int32_t mouseY);  // NOT BUILT YET
   // Draws the HUD for the overlay `mode` (gGuiMode) over a location of
   // `sceneType`, or over a minigame (1).
-  int32_t draw(int32_t mode, int32_t sceneType);           // NOT BUILT YET
-  int32_t showTutorial(int32_t page);                      // NOT BUILT YET
+  int32_t draw(int32_t mode, int32_t sceneType);  // NOT BUILT YET
+  int32_t showTutorial(int32_t page);             // NOT BUILT YET
   // The message box of inventory item `itemId`.
-  int32_t showMsgBox(int32_t itemId);                      // NOT BUILT YET
+  int32_t showMsgBox(int32_t itemId);  // NOT BUILT YET
 
-  Image imageCursor;   // plain cursor; the controller draws it while flagNav is kCursorPlain
+  Image imageCursor;    // plain cursor; the controller draws it while flagNav is kCursorPlain
   int32_t flagNav = 0;  // cursor shape of this frame: kCursorPlain, or 0 to 6 the HUD's shapes
 };
 

@@ -52,8 +52,7 @@ int32_t TGame::updateAutoSave(float t) {
       saved = Globals::GetInstance()->saveGame();
       gAutoSaveTicks = 0;
       break;
-    default:
-      return 0;
+    default: return 0;
   }
   // saveGame has logged why; the counter stays full so the next tick tries
   // again instead of a minute later.

@@ -60,7 +60,7 @@ public:
   int32_t checkClickInScene();  // NOT BUILT YET (puzzle script)
   // The pictures of minigame `id`; nothing for an id without a minigame.
   int32_t loadMinigame(int32_t id);
-  int32_t updateMinigame(float t, int32_t id);               // NOT BUILT YET (minigame dispatch)
+  int32_t updateMinigame(float t, int32_t id);              // NOT BUILT YET (minigame dispatch)
   int32_t inputMiniGame(int32_t id, int32_t x, int32_t y);  // NOT BUILT YET (minigame dispatch)
   int32_t renderMinigame(int32_t id);                       // NOT BUILT YET (minigame dispatch)
   int32_t renderMinigameCursor(int32_t id);                 // NOT BUILT YET (minigame dispatch)
@@ -84,21 +84,21 @@ public:
   std::shared_ptr<TMenu> myMenu;  // created by initTheMenu, lives for the run
   std::shared_ptr<TGui> myGui;    // created anew for each game
   std::shared_ptr<TScene> myScene;
-  std::shared_ptr<TMiniGameFrontDoor> minigameFrontDoor;      // minigame 0
+  std::shared_ptr<TMiniGameFrontDoor> minigameFrontDoor;        // minigame 0
   std::shared_ptr<TMiniGameOfficeShelfs> minigameOfficeShelfs;  // 1
-  std::shared_ptr<TMiniGameGate> minigameGate;                // 2
-  std::shared_ptr<TMiniGameKitchen> minigameKitchen;          // 3
-  std::shared_ptr<TMiniGameFusebox> minigameFuse;             // 5
-  std::shared_ptr<TMiniGameBeach> minigameBeach;              // 6
-  std::shared_ptr<TMiniGameCodex> minigameCodex;              // 7
-  std::shared_ptr<TMiniGameTowers> minigameTowers;            // 8
-  std::shared_ptr<TMiniGamePuzzle> minigamePuzzle;            // 9
-  std::shared_ptr<TMiniGameSeasons> minigameSeasons;          // 10
-  std::shared_ptr<TMiniGameMatch2> minigameMatch;             // 11
-  std::shared_ptr<TMiniGameSeif> minigameSeif;                // 12
-  std::shared_ptr<TMiniGameLab> minigameLab;                  // 13
-  int32_t finishSceneCalled = 0;      // 1 once the shown location's reward went out
-  int32_t mustShowLoadingScreen = 0;  // pending game start: 0 none, 1 new, 2 continue
+  std::shared_ptr<TMiniGameGate> minigameGate;                  // 2
+  std::shared_ptr<TMiniGameKitchen> minigameKitchen;            // 3
+  std::shared_ptr<TMiniGameFusebox> minigameFuse;               // 5
+  std::shared_ptr<TMiniGameBeach> minigameBeach;                // 6
+  std::shared_ptr<TMiniGameCodex> minigameCodex;                // 7
+  std::shared_ptr<TMiniGameTowers> minigameTowers;              // 8
+  std::shared_ptr<TMiniGamePuzzle> minigamePuzzle;              // 9
+  std::shared_ptr<TMiniGameSeasons> minigameSeasons;            // 10
+  std::shared_ptr<TMiniGameMatch2> minigameMatch;               // 11
+  std::shared_ptr<TMiniGameSeif> minigameSeif;                  // 12
+  std::shared_ptr<TMiniGameLab> minigameLab;                    // 13
+  int32_t finishSceneCalled = 0;                                // 1 once the shown location's reward went out
+  int32_t mustShowLoadingScreen = 0;                            // pending game start: 0 none, 1 new, 2 continue
 
 private:
   // The thirteen minigames, new, into their fields (not initialised).

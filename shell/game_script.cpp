@@ -12,8 +12,8 @@ int32_t TGame::prepareScene(int32_t, int32_t) {
   return 0;
 }
 
-int32_t TGame::checkClickInScene() { return 0; }                  // NOT BUILT YET (puzzle script)
-int32_t TGame::updateMinigame(float, int32_t) { return 0; }       // NOT BUILT YET (minigame dispatch)
+int32_t TGame::checkClickInScene() { return 0; }                       // NOT BUILT YET (puzzle script)
+int32_t TGame::updateMinigame(float, int32_t) { return 0; }            // NOT BUILT YET (minigame dispatch)
 int32_t TGame::inputMiniGame(int32_t, int32_t, int32_t) { return 0; }  // NOT BUILT YET (minigame dispatch)
-int32_t TGame::renderMinigame(int32_t) { return 0; }              // NOT BUILT YET (minigame dispatch)
-int32_t TGame::renderMinigameCursor(int32_t) { return 0; }        // NOT BUILT YET (minigame dispatch)
+int32_t TGame::renderMinigame(int32_t) { return 0; }                   // NOT BUILT YET (minigame dispatch)
+int32_t TGame::renderMinigameCursor(int32_t) { return 0; }             // NOT BUILT YET (minigame dispatch)

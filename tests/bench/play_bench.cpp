@@ -80,7 +80,8 @@ struct PlayFolder {
 
   PlayFolder() {
     std::vector<ZipEntry> entries;
-    entries.push_back({"graphics/levels/bench.jpg", make_jpeg_bytes(1280, 768, scenery(1280, 768, 7, false), 90), false});
+    entries.push_back(
+        {"graphics/levels/bench.jpg", make_jpeg_bytes(1280, 768, scenery(1280, 768, 7, false), 90), false});
     entries.push_back({"graphics/anim/star.png", png(55 * 9, 55, 3), false});
     entries.push_back({"graphics/anim/star3.png", png(160 * 6, 160 * 5, 4), false});
     entries.push_back({"graphics/gui/blacklabel.png", png(1000, 60, 5), false});

@@ -128,7 +128,8 @@ TEST_F(FadeTest, TheCoverFillsTheWholeDisplayInBothModes) {
     requestFade(kFadeToLocation, 1, c.colour);
     frames(3);
     const std::vector<DrawCall>& draws = headless_frame_draws();
-    const auto cover = std::find_if(draws.begin(), draws.end(), [](const DrawCall& d) { return d.kind == DrawKind::Rect; });
+    const auto cover =
+        std::find_if(draws.begin(), draws.end(), [](const DrawCall& d) { return d.kind == DrawKind::Rect; });
     ASSERT_NE(cover, draws.end());
     EXPECT_EQ(std::tie(cover->x, cover->y, cover->w, cover->h),
               std::make_tuple(0.0f, 0.0f, static_cast<float>(c.width), 768.0f));

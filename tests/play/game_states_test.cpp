@@ -126,7 +126,7 @@ TEST_F(GameStatesTest, ContinuingStartsInTheSavedLocationWithoutTheIntro) {
   EXPECT_EQ(gGame->myScene->sceneID, 7);
   EXPECT_EQ(gGameLogic->logicHint[kPatchedHintRow].sceneLocationId, kPatchedHintLocation);
   EXPECT_EQ(gAutoSaveTicks, 0);
-  EXPECT_EQ(gFadeTargetId, 12);  // left as it was
+  EXPECT_EQ(gFadeTargetId, 12);                   // left as it was
   EXPECT_EQ(soundCalls("load", "winmg.ogg"), 2);  // the effects again
 }
 

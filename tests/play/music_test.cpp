@@ -24,8 +24,8 @@ TEST_F(MusicTest, TheNextTrackStartsOnTheSixtiethTickAfterTheStop) {
     int32_t progress;
     const char* file;
   };
-  for (const Case& c : {Case{1, "music1_1.ogg"}, Case{2, "music2_2.ogg"}, Case{0, "music0.ogg"},
-                        Case{7, "music0.ogg"}}) {
+  for (const Case& c :
+       {Case{1, "music1_1.ogg"}, Case{2, "music2_2.ogg"}, Case{0, "music0.ogg"}, Case{7, "music0.ogg"}}) {
     SCOPED_TRACE(c.progress);
     startNewGame();
     frame();

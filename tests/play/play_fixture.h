@@ -81,7 +81,8 @@ protected:
     for (int32_t id : {0, 1, 7, 36}) writeLevel(id, kLevelTypeAdventure);
     writeLevel(2, kLevelTypeHiddenObject);
     const std::string track = make_ogg_bytes(kSampleRate, 1, kSampleRate * kMusicLengthMs / 1000);
-    for (const char* file : {"music0.ogg", "music1_1.ogg", "music2_2.ogg"}) game.write(std::string("sounds/") + file, track);
+    for (const char* file : {"music0.ogg", "music1_1.ogg", "music2_2.ogg"})
+      game.write(std::string("sounds/") + file, track);
     game.write("sounds/winmg.ogg", make_ogg_bytes(kSampleRate, 1, kSampleRate / 10));
   }
   void writeLevel(int32_t id, int32_t type) const {
@@ -146,7 +147,8 @@ protected:
   // The audio calls of this kind for a sound file of that name.
   int soundCalls(const std::string& call, const std::string& file) const {
     return static_cast<int>(std::count_if(snd_log().begin(), snd_log().end(), [&](const SndLogEntry& e) {
-      return e.call == call && e.path.size() >= file.size() && e.path.compare(e.path.size() - file.size(), file.size(), file) == 0;
+      return e.call == call && e.path.size() >= file.size() &&
+             e.path.compare(e.path.size() - file.size(), file.size(), file) == 0;
     }));
   }
 

@@ -52,9 +52,8 @@ TEST_F(PlayFrameTest, WhatRunsDependsOnTheKindOfSceneOnScreen) {
     int32_t autosaveTicks;
     float labelSeconds;
   };
-  for (const Case& c : {Case{"adventure", 0, 1, 2.0f}, Case{"hidden objects", 2, 1, 2.0f},
-                        Case{"way back", 3, 1, 2.0f}, Case{"minigame", 1, 0, 3.0f},
-                        Case{"unknown", 7, 0, 3.0f}}) {
+  for (const Case& c : {Case{"adventure", 0, 1, 2.0f}, Case{"hidden objects", 2, 1, 2.0f}, Case{"way back", 3, 1, 2.0f},
+                        Case{"minigame", 1, 0, 3.0f}, Case{"unknown", 7, 0, 3.0f}}) {
     SCOPED_TRACE(c.name);
     startNewGame();
     gGameLogic->currentSceneType = c.sceneType;
@@ -64,7 +63,7 @@ TEST_F(PlayFrameTest, WhatRunsDependsOnTheKindOfSceneOnScreen) {
     EXPECT_EQ(gAutoSaveTicks, c.autosaveTicks);
     EXPECT_EQ(gGame->myScene->blackLabelSeconds, c.labelSeconds);
     EXPECT_EQ(gSounds->timeSinceMusicStopped, 1.0f);  // the music timer always
-    EXPECT_EQ(gGameState, kStateOutro);                // and the end test
+    EXPECT_EQ(gGameState, kStateOutro);               // and the end test
   }
 }
 
