@@ -1,7 +1,8 @@
 // One play frame (update and draw through the frame loop) of a hidden-object
 // location with a 1280x768 background, 30 hidden objects, 8 quest objects
 // with their sparkles and 4 placed animations, on the headless software
-// renderer; without a fade (argument 0) and under a fade's cover (1).
+// renderer; without a fade (argument 0) and under a fade's cover (1). The
+// clock stands still while measuring, so every frame draws the same.
 // Against it, the same frame's draw calls replayed straight through the
 // drawing layer, with no game code around them. "budget" is the share of the
 // 16.7 ms frame at 60 frames per second.
@@ -148,8 +149,10 @@ void enterTheLocation(PlayFolder& folder) {
   }
   gGameLogic->dificulty = 0;
   for (int32_t i = 0; i < kQuestObjects; ++i) gGameLogic->logicObject[i].isAlive = 1;
-  // The autosave stays away from the measured frames.
-  gAutoSaveTicks = -1000000;
+  // The clock stands still from here, with every sparkle in its playing
+  // phase, so every measured frame draws the same calls.
+  headless_set_frame_step_ms(0);
+  for (TQuestObjectAnimation& sparkle : gGame->myScene->qoAnim) sparkle.pauseElapsed = 0.0f;
 }
 
 void leaveTheGame() {
