@@ -27,6 +27,7 @@
 #include "scene/scene.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
+#include "support/scenery.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
 
@@ -39,23 +40,6 @@ constexpr int32_t kQuestObjects = 8;
 constexpr int32_t kHiddenObjectSide = 128;
 constexpr int32_t kQuestObjectSide = 96;
 constexpr double kFrameMs = 1000.0 / 60.0;
-
-// Pictures with detail, so that the encoders and decoders have real work.
-std::vector<uint32_t> scenery(int32_t w, int32_t h, uint32_t seed, bool withAlpha) {
-  std::vector<uint32_t> p(static_cast<size_t>(w) * h);
-  uint32_t noise = seed;
-  for (int32_t y = 0; y < h; ++y) {
-    for (int32_t x = 0; x < w; ++x) {
-      noise = noise * 1103515245u + 12345u;
-      const uint32_t n = (noise >> 16) & 0x1F;
-      const uint32_t r = (x * 255 / w + n) & 0xFF, g = (y * 255 / h + n) & 0xFF, b = ((x + y) / 8 + n) & 0xFF;
-      const bool inside = (x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2) < w * h / 5;
-      const uint32_t a = !withAlpha || inside ? 0xFFu : 0u;
-      p[static_cast<size_t>(y) * w + x] = a << 24 | r << 16 | g << 8 | b;
-    }
-  }
-  return p;
-}
 
 // The game folder: graphics.zip with the location's pictures among filler
 // entries, and the location's level file. The pictures are deflated in the
