@@ -33,11 +33,7 @@
 #include "shell/settings.h"
 #include "shell/startup.h"
 #include "support/sound_files.h"
-#include "support/temp_dir.h"
-
-struct PlayExit {
-  int status;
-};
+#include "support/headless_game.h"
 
 // <Level> with one SceneInfo record: location `id` of kind `type`.
 inline std::string levelWithSceneInfo(int32_t id, int32_t type) {
@@ -46,32 +42,16 @@ inline std::string levelWithSceneInfo(int32_t id, int32_t type) {
          "</Id><FolderItems>items</FolderItems><BackInTime>null</BackInTime></SceneInfo></Level>\n";
 }
 
-class PlayTest : public ::testing::Test {
+class PlayTest : public HeadlessGameTest {
 protected:
   static constexpr int32_t kMusicLengthMs = 100;  // every music track
   static constexpr int32_t kSampleRate = 8000;
 
   void SetUp() override {
-    sys_clock_use_virtual(true);
-    sys_clock_set_ms(1000);
-    io_set_game_folder(game.path().string());
-    io_set_user_data_base(user.path().string());
-    headless_init();
-    snd_set_log(true);
-    resetGameGlobals();
-    io_set_print_capture([this](const std::string& line) { printed.push_back(line); });
-    sys_set_exit_hook([](int status) { throw PlayExit{status}; });
+    HeadlessGameTest::SetUp();
     writeGameFolder();
     startGame();
     gProfile->playerName = "Anna";
-  }
-  void TearDown() override {
-    sys_set_exit_hook(nullptr);
-    io_set_print_capture(nullptr);
-    resetGameGlobals();
-    snd_set_log(false);
-    headless_shutdown();
-    io_set_user_data_base("");
   }
 
   // The levels the tests move between (0, 1, 7 and 36 adventure locations,
@@ -151,8 +131,4 @@ protected:
              e.path.compare(e.path.size() - file.size(), file.size(), file) == 0;
     }));
   }
-
-  TempDir game;
-  TempDir user;
-  std::vector<std::string> printed;
 };

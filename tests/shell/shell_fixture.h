@@ -1,7 +1,6 @@
 #pragma once
-// A clean program state for every shell test: virtual clock, headless
-// display, temporary game and per-user folders, captured debug log, the
-// audio call log, and an exit that throws ExitRequested instead of ending.
+// The shell tests' program state (see support/headless_game.h) with the
+// per-user files and the audio log at hand.
 
 #include <gtest/gtest.h>
 
@@ -15,34 +14,10 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "shell/game_globals.h"
-#include "support/temp_dir.h"
+#include "support/headless_game.h"
 
-struct ExitRequested {
-  int status;
-};
-
-class ShellTest : public ::testing::Test {
+class ShellTest : public HeadlessGameTest {
 protected:
-  void SetUp() override {
-    sys_clock_use_virtual(true);
-    sys_clock_set_ms(1000);
-    io_set_game_folder(game.path().string());
-    io_set_user_data_base(user.path().string());
-    headless_init();
-    snd_set_log(true);
-    resetGameGlobals();
-    io_set_print_capture([this](const std::string& line) { printed.push_back(line); });
-    sys_set_exit_hook([](int status) { throw ExitRequested{status}; });
-  }
-  void TearDown() override {
-    sys_set_exit_hook(nullptr);
-    io_set_print_capture(nullptr);
-    resetGameGlobals();
-    snd_set_log(false);
-    headless_shutdown();
-    io_set_user_data_base("");
-  }
-
   // The per-user folder below the user base.
   std::string userFolder() const { return user.file("TesmarGames/Glimmerhold"); }
   void writeSettings(const std::string& bytes) const { user.write("TesmarGames/Glimmerhold/settings.txt", bytes); }
@@ -56,7 +31,4 @@ protected:
     return out;
   }
 
-  TempDir game;
-  TempDir user;
-  std::vector<std::string> printed;
 };
