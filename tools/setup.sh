@@ -11,6 +11,7 @@ packages=(
   libfreetype-dev libxml2-dev libsdl2-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  locales  # the text tests build a German numeric locale from its source
 )
 missing=()
 for p in "${packages[@]}"; do
