@@ -49,6 +49,11 @@ std::string io_file_identity(const std::string& path);
 // temporary file is removed, false is returned and `error` says why.
 bool io_replace_file_atomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// Deletes the temporary files that io_replace_file_atomically leaves behind
+// when the program is killed mid-write (name + ".tmp-" + six characters) in
+// one folder; other files are never touched. Returns how many were deleted.
+int io_remove_stale_temp_files(const std::string& folder);
+
 // The user's application-data base folder: $XDG_DATA_HOME when set and
 // absolute, else $HOME/.local/share, else the password database's home +
 // "/.local/share", else ".". Never empty, no trailing separator, never created

@@ -81,6 +81,8 @@ void TSettings::loadSettings() {
     saveSettings();
     return;
   }
+  // A save or settings write killed half-way leaves its temporary file.
+  io_remove_stale_temp_files(saveDataFolder);
   const Stream probe = io_read_file(settingsFilePath());
   if (!probe) {
     io_print("settings file does not exists");

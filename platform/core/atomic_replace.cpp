@@ -2,12 +2,22 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+constexpr char kTempMark[] = ".tmp-";
+constexpr size_t kTempMarkLength = sizeof kTempMark - 1;
+constexpr size_t kTempUniqueLength = 6;  // the XXXXXX of mkstemp
+
+bool isTempName(const std::string& name) {
+  if (name.size() <= kTempMarkLength + kTempUniqueLength) return false;
+  return name.compare(name.size() - kTempUniqueLength - kTempMarkLength, kTempMarkLength, kTempMark) == 0;
+}
+
 bool fail(std::string* error, const std::string& what) {
   if (error) *error = what + ": " + std::strerror(errno);
   return false;
@@ -18,7 +28,7 @@ bool io_replace_file_atomically(const std::string& path, const std::string& byte
   const std::string target = io_resolve_path(path);
   const size_t slash = target.rfind('/');
   const std::string folder = slash == 0 ? "/" : target.substr(0, slash);
-  std::string temp = target + ".tmp-XXXXXX";
+  std::string temp = target + kTempMark + std::string(kTempUniqueLength, 'X');
   const int fd = mkstemp(temp.data());
   if (fd < 0) return fail(error, "cannot create a temporary file in " + folder);
   auto abandon = [&](const std::string& what) {
@@ -65,4 +75,20 @@ bool io_replace_file_atomically(const std::string& path, const std::string& byte
     ::close(dirFd);
   }
   return true;
+}
+
+int io_remove_stale_temp_files(const std::string& folder) {
+  const std::string resolved = io_resolve_path(folder);
+  DIR* dir = opendir(resolved.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!isTempName(name)) continue;
+    const std::string path = resolved + "/" + name;
+    struct stat info {};
+    if (lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  closedir(dir);
+  return removed;
 }

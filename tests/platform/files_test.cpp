@@ -155,6 +155,19 @@ TEST_F(Files, AtomicReplaceFailureKeepsTheOldAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(io_replace_file_atomically("no/such/folder/save.bmo", "data"));  // no reason asked
 }
 
+TEST_F(Files, StaleTemporaryFilesOfAKilledWriteAreRemovedAndNothingElse) {
+  dir.write("saveAnna.bmo", "save");
+  dir.write("saveAnna.bmo.tmp-a1B2c3", "half");
+  dir.write("settings.txt.tmp-XyZ123", "half");
+  dir.write("notes.tmp-1", "too short to be ours");
+  dir.write("saveAnna.bmo.tmp-a1B2c3x", "one character too many");
+  dir.write("folder.tmp-abcdef/inner.txt", "a folder is never ours");
+  EXPECT_EQ(io_remove_stale_temp_files(dir.path().string()), 2);
+  EXPECT_EQ(names(), (std::vector<std::string>{"folder.tmp-abcdef", "notes.tmp-1", "saveAnna.bmo",
+                                               "saveAnna.bmo.tmp-a1B2c3x"}));
+  EXPECT_EQ(io_remove_stale_temp_files(dir.file("missing")), 0);
+}
+
 TEST_F(Files, AtomicReplaceIntoAnUnwritableFolder) {
   dir.write("locked/settings.txt", "old");
   chmod(dir.file("locked").c_str(), 0500);

@@ -42,6 +42,16 @@ TEST_F(SettingsTest, AMissingFileInAnExistingFolderIsWrittenWithTheDefaults) {
   EXPECT_EQ(printed, std::vector<std::string>{"settings file does not exists"});
 }
 
+TEST_F(SettingsTest, LoadingClearsTheTemporaryFilesOfAKilledSave) {
+  user.write("TesmarGames/Glimmerhold/settings.txt", "0\r\n5\r\n5\r\n");
+  user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "save");
+  user.write("TesmarGames/Glimmerhold/saveAnna.bmo.tmp-q8Rt2z", "half a save");
+  TSettings s = settings();
+  s.loadSettings();
+  EXPECT_TRUE(std::filesystem::exists(userFolder() + "/saveAnna.bmo"));
+  EXPECT_FALSE(std::filesystem::exists(userFolder() + "/saveAnna.bmo.tmp-q8Rt2z"));
+}
+
 TEST_F(SettingsTest, ReadingFollowsTheLineAndNumberRules) {
   struct Case {
     const char* what;
