@@ -17,13 +17,7 @@ TEST_F(PlayIntegrationTest, NewGameFadeAutosaveAndContinue) {
     GTEST_SKIP() << "the game folder is written by the game_data target";
   }
   // A new game: the loading picture, then the intro, then location 0.
-  gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 1;
-  frame();
-  ASSERT_EQ(gGameState, kStateIntro);
-  gStory->textStoryToShow = 17;
-  frame();
-  ASSERT_EQ(gGameState, kStatePlay);
+  startNewGame();
   EXPECT_EQ(gGame->myScene->sceneID, 0);
   EXPECT_EQ(gGameLogic->currentSceneID, 0);
 

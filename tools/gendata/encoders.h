@@ -26,3 +26,13 @@ struct Sound {
 std::string encode_wav(const Sound& sound);
 // Ogg Vorbis at a fixed quality; `serial` numbers the logical stream.
 std::string encode_ogg(const Sound& sound, int serial);
+
+// Little-endian fields of the RIFF and BMP headers.
+inline void put16(std::string& out, uint32_t v) {
+  out.push_back(static_cast<char>(v & 0xff));
+  out.push_back(static_cast<char>((v >> 8) & 0xff));
+}
+inline void put32(std::string& out, uint32_t v) {
+  put16(out, v & 0xffff);
+  put16(out, v >> 16);
+}
