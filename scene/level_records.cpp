@@ -195,8 +195,9 @@ int32_t TLevel::parseSceneHotspots(const TxmlNode& record) {
       checkRange(kHotspot, kHotspotFields[kHsMoveToMinigame], h.jumpToMinigame, lowestMinigame,
                  kNumberOfMinigames - 1) &&
       checkRange(kHotspot, kHotspotFields[kHsNavIcon], h.navigationIcon, kNone, kLastNavigationIcon);
-  if (valid && h.jumpToMinigame == kNoMinigame) {
-    // Minigame 4 does not exist: its screen would have no way out.
+  if (valid && h.hotspotType == kHotspotMinigame && h.jumpToMinigame == kNoMinigame) {
+    // Minigame 4 does not exist: its screen would have no way out. Other
+    // kinds of hotspot never lead to their minigame.
     io_print("level file " + levelPath_ + ": " + kHotspot + " " + txt_from_int(recordIndex_) + " left out, " +
              kHotspotFields[kHsMoveToMinigame] + " 4 names no minigame");
     valid = false;

@@ -333,6 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordCase{record("Poi", {{"PosY", "-100001"}}), "Poi 0 left out, PosY -100001"},
         BadRecordCase{record("QuestObject", {{"ID", "0"}, {"PosY", "$7FFFFFFF"}}), "QuestObject 0 left out, PosY 2147483647"}));
 
+TEST_F(LevelReader, OnlyAMinigameEntryIsHeldToAMinigameThatExists) {
+  folder.write(21, sceneInfo(21) + record("Hotspot", {{"Type", "1"}, {"MoveToMinigame", "4"}}) +
+                       record("Hotspot", {{"Type", "2"}, {"MoveTo", "7"}, {"MoveToMinigame", "4"}}));
+  TLevel level;
+  ASSERT_EQ(read(level, 21), kLevelRead);
+  ASSERT_EQ(level.numberOfHotspots, 2);
+  EXPECT_EQ(level.sceneHotspot[1].jumpTo, 7);
+  EXPECT_EQ(level.sceneHotspot[1].jumpToMinigame, 4);
+}
+
 TEST_F(LevelReader, SceneInfoRanges) {
   struct Case {
     std::string info;
