@@ -8,6 +8,7 @@
 
 #include "platform/gfx.h"
 #include "platform/log.h"
+#include "platform/media/frame_pacer.h"
 #include "platform/media/media_backend.h"
 #include "platform/sdl/sdl_keys.h"
 
@@ -41,7 +42,7 @@ public:
     if (!renderer_) return fail("renderer");
     SDL_RenderSetLogicalSize(renderer_, mode.width, mode.height);
     SDL_StartTextInput();
-    deadline_ = Steady::now();
+    pacer_.start(Steady::now());
     return renderer_;
   }
 
@@ -87,19 +88,14 @@ private:
     return nullptr;
   }
 
-  // Waits for the next 60th of a second (or the display's rate); a frame more
-  // than one period late starts a new schedule instead of catching up.
+  // Waits for the next 60th of a second (or the display's rate): sleeps most
+  // of the wait, spins the last millisecond.
   void pace(int32_t hertz) {
-    const auto period = std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / hertz));
-    deadline_ += period;
     const auto now = Steady::now();
-    if (now > deadline_ + period) {
-      deadline_ = now;
-      return;
-    }
+    const auto until = now + pacer_.waitFor(now, hertz);
     const auto spin = std::chrono::milliseconds(1);
-    if (deadline_ - now > spin) std::this_thread::sleep_for(deadline_ - now - spin);
-    while (Steady::now() < deadline_) {
+    if (until - Steady::now() > spin) std::this_thread::sleep_until(until - spin);
+    while (Steady::now() < until) {
     }
   }
 
@@ -154,7 +150,7 @@ private:
   bool videoUp_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  Steady::time_point deadline_{};
+  FramePacer pacer_;
 };
 
 }  // namespace

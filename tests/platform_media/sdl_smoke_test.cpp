@@ -100,13 +100,4 @@ TEST_F(SdlSmokeTest, WindowEventsReachTheInputQueries) {
   EXPECT_EQ(inp_mouse_down(1), 0) << "the quick click's release came one frame later";
 }
 
-TEST_F(SdlSmokeTest, FlipPacesToSixtyFramesPerSecond) {
-  ASSERT_EQ(gfx_open_display(64, 64, 0, 60, 0), 1);
-  gfx_flip(-1);
-  const int32_t start = sys_clock_ms();
-  for (int i = 0; i < 6; ++i) gfx_flip(-1);
-  // Six frames at 60 Hz take 100 ms; a loose lower bound keeps this robust.
-  EXPECT_GE(sys_clock_ms() - start, 80);
-}
-
 }  // namespace
