@@ -131,6 +131,26 @@ TEST_F(GameFolderPictures, HiddenObjectsHaveOpaqueCoresAndSoftEdges) {
   EXPECT_GE(checked, 198);
 }
 
+// Overlays, minigame backgrounds and numbered frames in JPEG are loaded masked:
+// no pixel of a JPEG may decode to the black that masking takes away.
+TEST_F(GameFolderPictures, MaskedJpegsHaveNoTransparentPixel) {
+  int checked = 0;
+  for (const PictureLine& p : read_picture_list()) {
+    if (p.address.size() < 4 || p.address.compare(p.address.size() - 4, 4, ".jpg") != 0) {
+      continue;
+    }
+    const Image image = gfx_load_image(p.address, kMaskedFlags);
+    ASSERT_TRUE(image) << p.address;
+    size_t clear = 0;
+    for (const uint32_t pixel : image->FramePixels(0)) {
+      clear += (pixel >> 24) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(clear, 0u) << p.address;
+    ++checked;
+  }
+  EXPECT_GE(checked, 160);
+}
+
 TEST_F(GameFolderPictures, TheMaskedCursorProbeIsOnlyItsArrow) {
   const Image probe = gfx_load_image("zip::graphics.zip//graphics/cursor.bmp", kMaskedFlags);
   ASSERT_TRUE(probe);

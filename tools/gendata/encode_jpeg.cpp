@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -6,6 +7,16 @@
 #include <jpeglib.h>
 
 #include "encoders.h"
+
+namespace {
+
+// Masked loads take pure black as transparent, and the codec's rounding turns
+// the darkest ink next to a bright fill into black: no sample is darker than this.
+constexpr uint32_t kDarkestSample = 40;
+
+JSAMPLE sample(uint32_t channel) { return static_cast<JSAMPLE>(std::max(channel & 0xff, kDarkestSample)); }
+
+}  // namespace
 
 std::string encode_jpeg(const Canvas& canvas, JpegKind kind, int quality) {
   jpeg_compress_struct cinfo{};
@@ -29,10 +40,10 @@ std::string encode_jpeg(const Canvas& canvas, JpegKind kind, int quality) {
     JSAMPLE* p = row.data();
     for (int x = 0; x < canvas.width(); ++x) {
       const uint32_t c = canvas.at(x, y);
-      *p++ = static_cast<JSAMPLE>(c >> 16);
+      *p++ = sample(c >> 16);
       if (channels == 3) {
-        *p++ = static_cast<JSAMPLE>(c >> 8);
-        *p++ = static_cast<JSAMPLE>(c);
+        *p++ = sample(c >> 8);
+        *p++ = sample(c);
       }
     }
     JSAMPROW rows[1] = {row.data()};
