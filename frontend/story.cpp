@@ -3,6 +3,7 @@
 #include "frontend/story_lines.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "platform/text.h"
 
 namespace {
 constexpr const char* kGuiFolder = "zip::graphics.zip//graphics/gui/";
@@ -33,7 +34,7 @@ float centredOn(int32_t centreX, const Image& image) {
 int32_t TStory::initIntro() {
   currentFrame = 0;
   for (int32_t k = 0; k < kIntroPictures; ++k)
-    frame[k] = gfx_load_image(kGuiFolder + ("intro" + std::to_string(k) + ".png"), kImageAutoFlags);
+    frame[k] = gfx_load_image(kGuiFolder + ("intro" + txt_from_int(k) + ".png"), kImageAutoFlags);
   imageStoryBk1 = gfx_load_image(std::string(kGuiFolder) + "storyBk1.jpg", kImageAutoFlags);
   imageStoryBk2 = gfx_load_image(std::string(kGuiFolder) + "storyBk2.jpg", kImageAutoFlags);
   fontIntro = gfx_load_image_font(kIntroFont, kIntroFontSize, kIntroFontStyle);
