@@ -29,11 +29,7 @@ std::string fadeTargetText() {
 
 bool fadeTargetExists(int32_t kind, int32_t id) {
   if (kind == kFadeToLocation) return id >= 0 && id < kNumberOfLocations;
-  if (kind == kFadeToMinigame) {
-    for (int32_t minigame : kMinigameIds)
-      if (minigame == id) return true;
-    return false;
-  }
+  if (kind == kFadeToMinigame) return minigameRow(id) != nullptr;
   return true;
 }
 

@@ -69,7 +69,7 @@ void TGame::createMinigames() {
 }
 
 void TGame::initMinigames() {
-  for (int32_t id : kMinigameIds) visitMinigame(*this, id, [](auto& minigame) { minigame.init(); });
+  for (const TMinigameRow& row : kMinigames) visitMinigame(*this, row.id, [](auto& minigame) { minigame.init(); });
 }
 
 int32_t TGame::initNewGame() {
