@@ -1,11 +1,12 @@
-# glimmer_library(<name> [DIRS <subfolders>...] [LINK <targets>...])
+# glimmer_library(<name> [DIRS <subfolders>...] [USES <libraries>...]
+#                 [PRIVATE <targets>...])
 # One static library per subsystem, made of every .cpp in the listed
-# subfolders ("." is the folder itself, the default). LINK states what the
-# library builds on; the game's libraries may still call each other's shared
-# state (Globals and the game-wide variables), so programs link them all as
-# one group through glimmer_all.
+# subfolders ("." is the folder itself, the default). USES names the game's
+# libraries whose headers this one includes: the build's dependency graph.
+# PRIVATE names what only its .cpp files see (SDL2, decoders, ...); their
+# headers stay out of every library above.
 function(glimmer_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;USES;PRIVATE" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS .)
   endif()
@@ -16,35 +17,76 @@ function(glimmer_library name)
   endforeach()
   # A program's entry point is never part of a library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(folders)
+  foreach(dir IN LISTS ARG_DIRS)
+    if(dir STREQUAL ".")
+      list(APPEND folders ${here})
+    else()
+      list(APPEND folders ${here}/${dir})
+    endif()
+  endforeach()
+  # Headers at the top of a folder whose code lies in subfolders (platform/)
+  # belong to every library of those subfolders.
+  if(NOT "." IN_LIST ARG_DIRS)
+    list(APPEND folders ${here})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY GLIMMER_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY GLIMMER_FOLDERS_${name} ${folders})
+  set_property(GLOBAL PROPERTY GLIMMER_USES_${name} ${ARG_USES})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_LINK})
-    set_property(GLOBAL APPEND PROPERTY GLIMMER_LIBRARIES ${name})
+    target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    target_link_libraries(${name} INTERFACE ${ARG_USES} ${ARG_PRIVATE})
   endif()
-  target_link_libraries(glimmer_all INTERFACE ${name})
 endfunction()
 
-# Links every game library as one group that the linker rescans, after all
-# libraries are declared.
-function(glimmer_link_all)
+# Writes <build>/include_graph.cmake for the include-graph test
+# (cmake/IncludeGraph.cmake): every library folder and the folders its files
+# may include, following USES down the graph.
+function(glimmer_write_include_graph)
   get_property(libs GLOBAL PROPERTY GLIMMER_LIBRARIES)
-  list(JOIN libs "," joined)
-  target_link_libraries(glimmer_all INTERFACE "$<LINK_GROUP:RESCAN,${joined}>")
-  # The group drops its members' own dependencies (libxml2, ...) from the
-  # link line, so programs get them here; they end up before the group, which
-  # the toolchain's default --as-needed would ignore.
+  set(all_folders)
   foreach(lib IN LISTS libs)
-    get_target_property(deps ${lib} LINK_LIBRARIES)
-    foreach(dep IN LISTS deps)
-      if(NOT dep IN_LIST libs)
-        target_link_libraries(glimmer_all INTERFACE ${dep})
+    get_property(f GLOBAL PROPERTY GLIMMER_FOLDERS_${lib})
+    list(APPEND all_folders ${f})
+  endforeach()
+  list(REMOVE_DUPLICATES all_folders)
+  set(text "set(GRAPH_FOLDERS ${all_folders})\n")
+  foreach(folder IN LISTS all_folders)
+    # The libraries that own the folder, then everything below them.
+    set(reach)
+    foreach(lib IN LISTS libs)
+      get_property(f GLOBAL PROPERTY GLIMMER_FOLDERS_${lib})
+      if(folder IN_LIST f)
+        list(APPEND reach ${lib})
       endif()
     endforeach()
+    set(i 0)
+    list(LENGTH reach n)
+    while(i LESS n)
+      list(GET reach ${i} lib)
+      get_property(uses GLOBAL PROPERTY GLIMMER_USES_${lib})
+      foreach(used IN LISTS uses)
+        if(used IN_LIST libs AND NOT used IN_LIST reach)
+          list(APPEND reach ${used})
+        endif()
+      endforeach()
+      math(EXPR i "${i} + 1")
+      list(LENGTH reach n)
+    endwhile()
+    set(allowed)
+    foreach(lib IN LISTS reach)
+      get_property(f GLOBAL PROPERTY GLIMMER_FOLDERS_${lib})
+      list(APPEND allowed ${f})
+    endforeach()
+    list(REMOVE_DUPLICATES allowed)
+    string(REPLACE "/" "_" key "${folder}")
+    string(APPEND text "set(GRAPH_ALLOWED_${key} ${allowed})\n")
   endforeach()
-  target_link_options(glimmer_all INTERFACE "LINKER:--no-as-needed")
+  file(WRITE ${CMAKE_BINARY_DIR}/include_graph.cmake "${text}")
 endfunction()

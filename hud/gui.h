@@ -23,7 +23,7 @@ public:
   int32_t checkInputMinigame();                             // NOT BUILT YET
   int32_t update(float t, int32_t mouseX, int32_t mouseY);  // NOT BUILT YET
   // Draws the HUD for the overlay `mode` (gGuiMode) over a location of
-  // `sceneType`, or over a minigame (1).
+  // `sceneType`, or over a minigame (kSceneTypeMinigame).
   int32_t draw(int32_t mode, int32_t sceneType);  // NOT BUILT YET
   int32_t showTutorial(int32_t page);             // NOT BUILT YET
   // The message box of inventory item `itemId`.

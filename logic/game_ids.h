@@ -20,7 +20,9 @@ constexpr int32_t kNoLocation = -1;    // previousScene before the first move
 constexpr int32_t kNoPage = -1;        // pageNumber of a page not yet taken
 constexpr int32_t kNoPortrait = -1;    // character of a page without portrait
 
-// currentSceneType values.
+constexpr int32_t kMinigameWithoutGame = 4;  // the one minigame id that has no minigame
+
+// currentSceneType values; a level file gives one of the three location types.
 constexpr int32_t kSceneTypeAdventure = 0;
 constexpr int32_t kSceneTypeMinigame = 1;
 constexpr int32_t kSceneTypeHiddenObject = 2;

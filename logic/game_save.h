@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "logic/game_logic.h"
+#include "logic/locations.h"
 
 // The save-file text of the model (the whole document, built in memory).
 std::string gameLogicToSaveText(const TGameLogic& model);
@@ -37,4 +38,4 @@ std::string checkGameLogic(const TGameLogic& model);
 
 // The hint row whose location every load sets, and its value.
 constexpr int32_t kPatchedHintRow = 143;
-constexpr int32_t kPatchedHintLocation = 41;
+constexpr int32_t kPatchedHintLocation = kLocationBoat;

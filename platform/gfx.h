@@ -56,7 +56,8 @@ void gfx_clear_screen();
 // in software, vertical sync in addition only on a 60 Hz screen; headless:
 // no waiting, the optional clock step of headless_set_frame_step_ms), then
 // drains the window events once (platform/input.h). sync is ignored (the game
-// always passes -1). Without an open display it only drains.
+// always passes kSyncDefault). Without an open display it only drains.
+inline constexpr int kSyncDefault = -1;
 void gfx_flip(int sync);
 
 // ---- Drawing state ---------------------------------------------------------

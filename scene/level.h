@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/game_ids.h"  // sceneType: kSceneTypeAdventure, ...HiddenObject, ...AdventureBack
 #include "platform/xml.h"
 #include "scene/scene_cyclers.h"
 #include "scene/scene_records.h"
@@ -23,10 +24,6 @@ inline constexpr int32_t kLevelNotRead = -1;
 inline constexpr int32_t kRecordStored = 0;
 inline constexpr int32_t kRecordSkipped = -1;
 
-// sceneType values a level file may give.
-inline constexpr int32_t kLevelTypeAdventure = 0;
-inline constexpr int32_t kLevelTypeHiddenObject = 2;
-inline constexpr int32_t kLevelTypeAdventureBack = 3;  // with a way back to backInTime
 
 // Animation slots of a scene: strips (anim) and numbered files (anim2).
 inline constexpr int32_t kNumberOfAnimSlots = 9;

@@ -12,11 +12,10 @@
 namespace {
 
 constexpr int32_t kNone = -1;           // "null" in an integer-or-null field
-constexpr int32_t kNoMinigame = 4;      // the minigame id without a minigame
 constexpr int32_t kLastNavigationIcon = 6;
 
 bool isLevelType(int32_t type) {
-  return type == kLevelTypeAdventure || type == kLevelTypeHiddenObject || type == kLevelTypeAdventureBack;
+  return type == kSceneTypeAdventure || type == kSceneTypeHiddenObject || type == kSceneTypeAdventureBack;
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ int32_t TLevel::parseSceneInfo(const TxmlNode& record) {
     return kRecordSkipped;
   }
   // The way back of a type-3 location must lead somewhere.
-  const int32_t lowestBack = type == kLevelTypeAdventureBack ? 0 : kNone;
+  const int32_t lowestBack = type == kSceneTypeAdventureBack ? 0 : kNone;
   if (!checkRange(kSceneInfo, kSceneInfoFields[kInfoId], id, 0, kNumberOfLocations - 1) ||
       !checkRange(kSceneInfo, kSceneInfoFields[kInfoBackInTime], back, lowestBack, kNumberOfLocations - 1)) {
     return kRecordSkipped;
@@ -195,7 +194,7 @@ int32_t TLevel::parseSceneHotspots(const TxmlNode& record) {
       checkRange(kHotspot, kHotspotFields[kHsMoveToMinigame], h.jumpToMinigame, lowestMinigame,
                  kNumberOfMinigames - 1) &&
       checkRange(kHotspot, kHotspotFields[kHsNavIcon], h.navigationIcon, kNone, kLastNavigationIcon);
-  if (valid && h.hotspotType == kHotspotMinigame && h.jumpToMinigame == kNoMinigame) {
+  if (valid && h.hotspotType == kHotspotMinigame && h.jumpToMinigame == kMinigameWithoutGame) {
     // Minigame 4 does not exist: its screen would have no way out. Other
     // kinds of hotspot never lead to their minigame.
     io_print("level file " + levelPath_ + ": " + kHotspot + " " + txt_from_int(recordIndex_) + " left out, " +

@@ -11,7 +11,7 @@
 //   kLevelNotRead nothing of the scene changed and the player stays where
 //   they are.
 // - every play frame in a location: updateScene(t) (only while no fade
-//   runs) and drawScene(t); in a hidden-object location (sceneType 2) also
+//   runs) and drawScene(t); in a hidden-object location (kSceneTypeHiddenObject) also
 //   checkIfHoSceneIsFinished while no fade runs.
 
 #include <cstdint>

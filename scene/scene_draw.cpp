@@ -11,7 +11,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "scene/scene.h"
-#include "shell/game_globals.h"
+#include "shell/state/game_globals.h"
 
 namespace {
 constexpr float kQuestSparkleAlpha = 0.7f;
@@ -67,7 +67,7 @@ int32_t TScene::drawScene(float t) {
   gfx_draw_image(objectBackgroundImage, screenX(0), 0.0f, 0);
 
   drawSceneAdditional();
-  if (sceneType == kLevelTypeHiddenObject) drawHiddenObjects();
+  if (sceneType == kSceneTypeHiddenObject) drawHiddenObjects();
   drawPlacedAnimations(t);
   drawSceneAdditionalLast();
   drawQuestObjects(t);

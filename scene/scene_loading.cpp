@@ -88,7 +88,7 @@ int32_t TScene::nextScene(int32_t id) {
 }
 
 int32_t TScene::finishLoadingTheScene() {
-  if (sceneType == kLevelTypeHiddenObject) chooseHO();
+  if (sceneType == kSceneTypeHiddenObject) chooseHO();
   loadScene();
   return 0;
 }

@@ -7,8 +7,8 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "scene/scene.h"
-#include "shell/game_globals.h"
-#include "shell/gui_object.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/gui_object.h"
 
 namespace {
 constexpr double kLabelStepMs = 1000.0;
@@ -23,7 +23,7 @@ int32_t TScene::updateScene(float t) {
   updateLabel(t);
   updateExplosion(t);
   updateSparkle(t);
-  if (sceneType == kLevelTypeHiddenObject) updateHiddenObjects();
+  if (sceneType == kSceneTypeHiddenObject) updateHiddenObjects();
   return 0;
 }
 

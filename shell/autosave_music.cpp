@@ -1,19 +1,19 @@
 // The two one-second timers of the play state: the autosave and the pause
 // between music tracks.
 #include "logic/game_logic.h"
+#include "logic/locations.h"
 #include "platform/audio.h"
 #include "platform/log.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
 #include "shell/globals.h"
-#include "shell/settings.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/settings.h"
 
 namespace {
 constexpr double kTickMs = 1000.0;
 constexpr int32_t kTicksToAutoSave = 60;
 constexpr float kTicksOfSilence = 60.0f;
-constexpr int32_t kLocationWithWayBack = 36;  // saved as type 3 when entered from
 
 // The save of a hidden-object location names the location it was entered
 // from, so that a continued game starts there; the live model is put back.
@@ -26,7 +26,8 @@ bool saveFromHiddenObjectLocation() {
   }
   const int32_t type = model.currentSceneType;
   const int32_t id = model.currentSceneID;
-  model.currentSceneType = model.previousScene == kLocationWithWayBack ? kSceneTypeAdventureBack : kSceneTypeAdventure;
+  // Entered from the way back in time, the save records that location's type.
+  model.currentSceneType = model.previousScene == kLocationBedroom2Past ? kSceneTypeAdventureBack : kSceneTypeAdventure;
   model.currentSceneID = model.previousScene;
   const bool saved = Globals::GetInstance()->saveGame();
   model.currentSceneType = type;

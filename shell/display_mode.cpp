@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/gfx.h"
-#include "shell/game_globals.h"
+#include "shell/state/game_globals.h"
 
 namespace {
 constexpr int32_t kFullScreenOn = 1;

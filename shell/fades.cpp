@@ -6,11 +6,11 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "scene/scene.h"
-#include "shell/fade.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
 #include "shell/globals.h"
 #include "shell/minigame_dispatch.h"
+#include "shell/state/fade.h"
+#include "shell/state/game_globals.h"
 
 namespace {
 constexpr float kCoverStepBlack = 0.025f;  // per frame
@@ -25,13 +25,16 @@ std::string fadeTargetText() {
   const char* kind = gFadeTargetKind == kFadeToMinigame ? "minigame " : "location ";
   return kind + txt_from_int(gFadeTargetId);
 }
-}  // namespace
 
+// Whether a fade of this kind can go to `id`: a location id 0 to 85, a
+// minigame id with a minigame (0 to 13 but 4). Kinds that load nothing accept
+// any id.
 bool fadeTargetExists(int32_t kind, int32_t id) {
   if (kind == kFadeToLocation) return id >= 0 && id < kNumberOfLocations;
   if (kind == kFadeToMinigame) return minigameRow(id) != nullptr;
   return true;
 }
+}  // namespace
 
 int32_t Globals::resetTheFadeEffect() {
   if (!fadeTargetExists(gFadeTargetKind, gFadeTargetId)) {

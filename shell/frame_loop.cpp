@@ -8,11 +8,10 @@
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
 
 namespace {
-constexpr int kSyncDefault = -1;
 constexpr int kUncaughtStatus = 255;
 }  // namespace
 

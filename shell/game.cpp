@@ -8,9 +8,9 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "scene/scene.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
-#include "shell/settings.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/settings.h"
 
 namespace {
 constexpr int32_t kMenuTrack = 0;
@@ -20,8 +20,6 @@ constexpr int32_t kPendingNewGame = 1;
 constexpr int32_t kPendingContinue = 2;
 constexpr int32_t kIntroLines = 17;  // the intro ends when its line number reaches this
 constexpr int32_t kFirstTutorialPage = 0;
-constexpr int kSyncDefault = -1;
-constexpr int kLeftButton = 1;
 }  // namespace
 
 int32_t TGame::initTheMenu() {
@@ -64,7 +62,7 @@ int32_t TGame::updateGame(float t) {
       }
       break;
     case kStateOutro:
-      if (inp_mouse_down(kLeftButton)) {
+      if (inp_mouse_down(kMouseLeft)) {
         gGameState = kStateMenu;
         sys_show_mouse();
       }

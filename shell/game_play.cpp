@@ -7,16 +7,14 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "scene/scene.h"
-#include "shell/fade.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
-#include "shell/settings.h"
+#include "shell/state/fade.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/settings.h"
 
 namespace {
-constexpr int32_t kGuiModeMessageBox = 4;
 constexpr int32_t kDialogueAfterTheLastBlock = 34;
-constexpr int32_t kMinigameHud = 1;  // the scene type TGui::draw gets over a minigame
 
 bool isLocation(int32_t sceneType) {
   return sceneType == kSceneTypeAdventure || sceneType == kSceneTypeHiddenObject ||
@@ -38,7 +36,7 @@ void TGame::updatePlayFrame(float t) {
     updateAutoSave(t);
   } else if (sceneType == kSceneTypeMinigame) {
     myGui->checkInputMinigame();
-    if (gGuiMode == 0) {
+    if (gGuiMode == kGuiModeNone) {
       inputMiniGame(id, inp_mouse_x(), inp_mouse_y());
       updateMinigame(t, id);
     }
@@ -56,7 +54,7 @@ void TGame::drawPlayFrame(float t) {
     myGui->draw(gGuiMode, myScene->sceneType);
   } else if (sceneType == kSceneTypeMinigame) {
     renderMinigame(id);
-    myGui->draw(gGuiMode, kMinigameHud);
+    myGui->draw(gGuiMode, kSceneTypeMinigame);
     renderMinigameCursor(id);
   }
   drawFadeEffect();
@@ -71,7 +69,7 @@ void TGame::drawCursor() {
 }
 
 int32_t TGame::checkScene() {
-  if (myScene->sceneType != kLevelTypeHiddenObject || myScene->checkIfHoSceneIsFinished() != 1 ||
+  if (myScene->sceneType != kSceneTypeHiddenObject || myScene->checkIfHoSceneIsFinished() != 1 ||
       gFadeState != kFadeNone) {
     return 0;
   }
@@ -84,7 +82,7 @@ int32_t TGame::checkScene() {
   if (reward != kNoItem) {
     myGui->showMsgBox(reward);
     gGameLogic->InvetoryObject[reward].taken = 1;
-    gGuiMode = kGuiModeMessageBox;
+    gGuiMode = kGuiModeMessage;
   }
   return 0;
 }

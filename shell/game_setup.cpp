@@ -6,21 +6,21 @@
 #include "hud/gui.h"
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
+#include "logic/locations.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "scene/scene.h"
-#include "shell/fade.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
 #include "shell/minigame_dispatch.h"
-#include "shell/profile.h"
-#include "shell/settings.h"
+#include "shell/state/fade.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/profile.h"
+#include "shell/state/settings.h"
 
 namespace {
-constexpr int32_t kFirstLocation = 0;
 constexpr int32_t kHintCrystal = 0;
 constexpr int32_t kNoDialogue = -1;
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
@@ -81,8 +81,8 @@ int32_t TGame::initNewGame() {
 
   myScene = std::make_shared<TScene>();
   myScene->loadGraphicsForGame();
-  if (myScene->nextScene(kFirstLocation) != kLevelRead) {
-    reportFirstLocationNotRead(kFirstLocation);
+  if (myScene->nextScene(kLocationFrontGate) != kLevelRead) {
+    reportFirstLocationNotRead(kLocationFrontGate);
     return kSetUpRefused;
   }
   myScene->loadScene();
@@ -95,10 +95,10 @@ int32_t TGame::initNewGame() {
 
   gGameLogic->createNewGame();
   gGameLogic->currentSceneType = kSceneTypeAdventure;
-  gGameLogic->currentSceneID = kFirstLocation;
+  gGameLogic->currentSceneID = kLocationFrontGate;
 
   gGameState = kStatePlay;
-  gGuiMode = 0;
+  gGuiMode = kGuiModeNone;
   gFadeTargetId = kNoFadeTarget;
   gFadeState = kFadeNone;
   gHeldItem = kNoItem;
@@ -130,7 +130,7 @@ int32_t TGame::initLoadGame() {
   myScene = std::make_shared<TScene>();
 
   finishSceneCalled = 0;
-  gGuiMode = 0;
+  gGuiMode = kGuiModeNone;
   gFadeState = kFadeNone;
   gHeldItem = kNoItem;
   gMinigameToUnload = kNoMinigame;

@@ -12,9 +12,9 @@
 #include "platform/system.h"
 #include "shell/display_mode.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
 #include "shell/globals.h"
-#include "shell/settings.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/settings.h"
 
 namespace {
 constexpr const char* kTitle = "Glimmerhold";

@@ -5,10 +5,10 @@
 
 #include "logic/game_save.h"
 #include "platform/log.h"
-#include "shell/game_globals.h"
 #include "shell/globals.h"
-#include "shell/profile.h"
-#include "shell/settings.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/profile.h"
+#include "shell/state/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -12,7 +12,7 @@ TEST_F(GameStatesTest, ANewGameIsSetUpByTheDrawAfterTheChoiceAndOpensTheIntro) {
   gFadeTargetKind = 1;
   gFadeAlpha = 0.5f;
   gFadeState = kFadeUncovering;
-  gGuiMode = 6;
+  gGuiMode = kGuiModeIngameMenu;
   gHeldItem = 3;
   gMinigameToUnload = 5;
   gGame->myMenu->menuResponse = 1;

@@ -23,17 +23,17 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "scene/scene.h"
-#include "shell/fade.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
 #include "shell/globals.h"
-#include "shell/profile.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
-#include "support/sound_files.h"
+#include "shell/state/fade.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/profile.h"
+#include "shell/state/settings.h"
 #include "support/headless_game.h"
+#include "support/sound_files.h"
 
 // <Level> with one SceneInfo record: location `id` of kind `type`.
 inline std::string levelWithSceneInfo(int32_t id, int32_t type) {
@@ -58,8 +58,8 @@ protected:
   // 2 a hidden-object location without objects, so it is cleared at once),
   // the music tracks and the win sound. Location 50 has no level file.
   virtual void writeGameFolder() {
-    for (int32_t id : {0, 1, 7, 36}) writeLevel(id, kLevelTypeAdventure);
-    writeLevel(2, kLevelTypeHiddenObject);
+    for (int32_t id : {0, 1, 7, 36}) writeLevel(id, kSceneTypeAdventure);
+    writeLevel(2, kSceneTypeHiddenObject);
     const std::string track = make_ogg_bytes(kSampleRate, 1, kSampleRate * kMusicLengthMs / 1000);
     for (const char* file : {"music0.ogg", "music1_1.ogg", "music2_2.ogg"})
       game.write(std::string("sounds/") + file, track);

@@ -71,21 +71,21 @@ TEST_F(PlayFrameTest, AClearedHiddenObjectLocationRewardsOncePerVisit) {
   startNewGame();
   requestFade(kFadeToLocation, 2);
   framesWhileFadeState(kFadeCovering);
-  ASSERT_EQ(gGame->myScene->sceneType, kLevelTypeHiddenObject);
+  ASSERT_EQ(gGame->myScene->sceneType, kSceneTypeHiddenObject);
   ASSERT_EQ(gGame->myScene->checkIfHoSceneIsFinished(), 1);  // it has no objects
   framesWhileFadeState(kFadeUncovering, 40);
   EXPECT_EQ(gGameLogic->logicScene[2].sceneVisited, 0);  // not while the fade runs
-  EXPECT_EQ(gGuiMode, 0);
+  EXPECT_EQ(gGuiMode, kGuiModeNone);
 
   frames(30);
   EXPECT_EQ(gGameLogic->logicScene[2].sceneVisited, 1);
   EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
   EXPECT_EQ(gGameLogic->returnObjectId, 0);  // the first visit's reward
   EXPECT_EQ(gGameLogic->InvetoryObject[0].taken, 1);
-  EXPECT_EQ(gGuiMode, 4);
-  gGuiMode = 0;
+  EXPECT_EQ(gGuiMode, kGuiModeMessage);
+  gGuiMode = kGuiModeNone;
   frame();
-  EXPECT_EQ(gGuiMode, 4);  // the box stays until the player leaves
+  EXPECT_EQ(gGuiMode, kGuiModeMessage);  // the box stays until the player leaves
 
   // Back later: the next visit's reward, the win sound again.
   requestFade(kFadeToLocation, 1);

@@ -36,7 +36,7 @@ TEST(GameFolderScenes, EveryLocationLoadsAndDraws) {
     EXPECT_TRUE(scene.objectBackgroundImage) << "location " << id;
     for (const THiddenObject& o : scene.ho) EXPECT_GT(o.imgWidth, 0) << id << " " << o.objectImageName;
     for (const TQuestObject& o : scene.qo) EXPECT_GT(o.imgWidth, 0) << id << " " << o.ImageName;
-    if (scene.sceneType == kLevelTypeHiddenObject) {
+    if (scene.sceneType == kSceneTypeHiddenObject) {
       int chosen = 0;
       for (const THiddenObject& o : scene.ho) chosen += o.isHO;
       EXPECT_EQ(chosen, 12) << "location " << id;

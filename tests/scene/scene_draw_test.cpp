@@ -48,7 +48,7 @@ protected:
     font = gfx_stub_font(24);
     gfx_set_image_font(font);
 
-    scene.sceneType = kLevelTypeHiddenObject;
+    scene.sceneType = kSceneTypeHiddenObject;
     scene.ho.resize(2);
     for (int i = 0; i < 2; ++i) {
       scene.ho[i].Image = picture("ho" + std::to_string(i), 5, 5);
@@ -201,7 +201,7 @@ TEST_F(SceneDraw, QuestSparkleOnlyAtTheEasyDifficultyAndOnlyForLiveObjects) {
 }
 
 TEST_F(SceneDraw, HiddenObjectsOnlyInHiddenObjectLocationsAndMarkersOnlyForOpenTargets) {
-  scene.sceneType = kLevelTypeAdventure;
+  scene.sceneType = kSceneTypeAdventure;
   auto names = drawn(1000.0f);
   EXPECT_EQ(std::count(names.begin(), names.end(), "ho0"), 0);
   EXPECT_EQ(scene.sceneHOspot[0].CurrentFrame, 1);

@@ -7,8 +7,8 @@
 #include "platform/random.h"
 #include "scene/scene.h"
 #include "scene_fixtures.h"
-#include "shell/game_sounds.h"
-#include "shell/settings.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/settings.h"
 
 using namespace scene_fixtures;
 
@@ -18,7 +18,7 @@ namespace {
 // ones of `marks`) carrying the must-find mark.
 TScene hiddenObjectScene(int32_t count, const std::vector<int32_t>& marks = {}) {
   TScene scene;
-  scene.sceneType = kLevelTypeHiddenObject;
+  scene.sceneType = kSceneTypeHiddenObject;
   scene.ho.resize(count);
   scene.numberOfHO = count;
   for (THiddenObject& o : scene.ho) o.isVisible = 1;

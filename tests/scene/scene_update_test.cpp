@@ -14,7 +14,7 @@ class SceneUpdate : public ::testing::Test {
 protected:
   // A hidden-object scene of `count` objects named "o0", "o1", ..., all chosen.
   void hiddenObjects(int32_t count) {
-    scene.sceneType = kLevelTypeHiddenObject;
+    scene.sceneType = kSceneTypeHiddenObject;
     scene.ho.assign(count, THiddenObject{});
     scene.numberOfHO = count;
     for (int32_t i = 0; i < count; ++i) {
@@ -162,7 +162,7 @@ TEST_F(SceneUpdate, MoreThanTwelveChosenFillsTwelvePlaces) {
 
 TEST_F(SceneUpdate, ListIsLeftAloneOutsideHiddenObjectLocations) {
   hiddenObjects(3);
-  scene.sceneType = kLevelTypeAdventure;
+  scene.sceneType = kSceneTypeAdventure;
   scene.ho[0].isFade = 1;
   scene.ho[0].fadeValue = 0.01f;
   gGuiObjects[0]->name = "kept";

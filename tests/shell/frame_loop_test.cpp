@@ -7,9 +7,9 @@
 #include "platform/gfx.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
-#include "shell/game_sounds.h"
-#include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/settings.h"
 #include "shell_fixture.h"
 #include "support/sound_files.h"
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "shell/game_sounds.h"
+#include "shell/state/game_sounds.h"
 #include "shell_fixture.h"
 #include "support/sound_files.h"
 

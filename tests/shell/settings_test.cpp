@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "shell/settings.h"
+#include "shell/state/settings.h"
 #include "shell_fixture.h"
 
 namespace {

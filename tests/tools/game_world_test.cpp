@@ -28,7 +28,6 @@ constexpr int32_t kReachLeft = 129;
 constexpr int32_t kReachRight = 1150;
 constexpr int32_t kReachBottom = 584;
 
-constexpr int32_t kNoMinigame = 4;
 constexpr int32_t kLastNavIcon = 6;
 
 // Hidden object marked must-find on entry, by location and visit (-1 none).
@@ -155,9 +154,9 @@ TEST_F(GameWorld, SceneTypesAndWaysBack) {
   for (int32_t id = 0; id < kNumberOfLocations; ++id) {
     const TLevel& l = level(id);
     const bool hidden = hiddenObjectScenes.count(id) == 1;
-    EXPECT_EQ(l.sceneType == kLevelTypeHiddenObject, hidden) << "level " << id;
+    EXPECT_EQ(l.sceneType == kSceneTypeHiddenObject, hidden) << "level " << id;
     EXPECT_EQ(l.itemsFolder.empty(), !hidden) << "level " << id;
-    if (l.sceneType == kLevelTypeAdventureBack) {
+    if (l.sceneType == kSceneTypeAdventureBack) {
       EXPECT_GE(l.backInTime, 0) << "level " << id;
       EXPECT_LT(l.backInTime, kNumberOfLocations) << "level " << id;
     } else {
@@ -169,9 +168,9 @@ TEST_F(GameWorld, SceneTypesAndWaysBack) {
   }
   // The machine room's time crystal ends the game in the finale; hidden-object
   // scenes entered from bedroom 2's past are saved as that kind of location.
-  EXPECT_EQ(level(84).sceneType, kLevelTypeAdventureBack);
+  EXPECT_EQ(level(84).sceneType, kSceneTypeAdventureBack);
   EXPECT_EQ(level(84).backInTime, 85);
-  EXPECT_EQ(level(36).sceneType, kLevelTypeAdventureBack);
+  EXPECT_EQ(level(36).sceneType, kSceneTypeAdventureBack);
 }
 
 TEST_F(GameWorld, EveryQuestObjectLiesInExactlyOneLevel) {
@@ -216,7 +215,7 @@ TEST_F(GameWorld, HotspotsUseValidIdsAndLieWithinReach) {
         case kHotspotMinigame:
           EXPECT_GE(h.jumpToMinigame, 0);
           EXPECT_LT(h.jumpToMinigame, kNumberOfMinigames);
-          EXPECT_NE(h.jumpToMinigame, kNoMinigame);
+          EXPECT_NE(h.jumpToMinigame, kMinigameWithoutGame);
           break;
         default: ADD_FAILURE() << "type " << h.hotspotType;
       }
@@ -255,7 +254,7 @@ TEST_F(GameWorld, EveryLocationCanBeReachedFromTheFrontGate) {
         targets.push_back(h.jumpTo);
       }
     }
-    if (l.sceneType == kLevelTypeAdventureBack) {
+    if (l.sceneType == kSceneTypeAdventureBack) {
       targets.push_back(l.backInTime);
     }
     for (int32_t t : targets) {

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "shell/state/settings.h"
 
 #include "platform/files.h"
 #include "platform/log.h"

@@ -22,8 +22,3 @@ inline constexpr int32_t kFadeWhite = 255;
 // gFadeTargetId, gMinigameToUnload: none.
 inline constexpr int32_t kNoFadeTarget = -1;
 inline constexpr int32_t kNoMinigame = -1;
-
-// Whether a fade of this kind can go to `id`: a location id 0 to 85, a
-// minigame id with a minigame (0 to 13 but 4). Kinds that load nothing accept
-// any id.
-bool fadeTargetExists(int32_t kind, int32_t id);

@@ -30,7 +30,7 @@ extern intptr_t gFocusWindow;       // window focused right after the display op
 extern int32_t gFocusLost;          // 1 while another window is active and music is paused
 extern int32_t gGameState;          // 0 logos, 1 main menu, 2 play, 3 intro, 4 outro
 extern int32_t gMenuScreen;         // the menu screen, 0 to 7
-extern int32_t gGuiMode;            // the in-game overlay
+extern int32_t gGuiMode;            // the in-game overlay, one of kGuiMode...
 extern int32_t gHeldItem;           // inventory item id on the cursor, -1 none
 extern int32_t gFadeState;          // 0 no fade, 1 covering, 2 uncovering
 extern float gFadeAlpha;            // alpha of the cover
@@ -40,6 +40,16 @@ extern int32_t gFadeTargetKind;     // 0 location, 1 minigame
 extern int32_t gMinigameToUnload;   // minigame whose pictures go after the uncovering, -1 none
 extern float gAutoSaveLastTick;     // frame time of the last autosave tick, ms
 extern int32_t gAutoSaveTicks;      // autosave ticks since the last save
+
+// gGuiMode values.
+inline constexpr int32_t kGuiModeNone = 0;
+inline constexpr int32_t kGuiModeMap = 1;
+inline constexpr int32_t kGuiModeJournal = 2;
+inline constexpr int32_t kGuiModeMessage = 4;  // item message box or tutorial page
+inline constexpr int32_t kGuiModeIngameMenu = 6;
+inline constexpr int32_t kGuiModeDialog = 7;
+inline constexpr int32_t kGuiModeExitFromLocation = 8;
+inline constexpr int32_t kGuiModeExitFromHoOrMinigame = 9;
 
 // Tests: every variable above back to its value at program start.
 void resetGameGlobals();

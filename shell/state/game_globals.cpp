@@ -1,4 +1,4 @@
-#include "shell/game_globals.h"
+#include "shell/state/game_globals.h"
 
 std::shared_ptr<TGame> gGame;
 std::shared_ptr<Globals> gGlobalsMain;
@@ -15,7 +15,7 @@ intptr_t gFocusWindow = 0;
 int32_t gFocusLost = 0;
 int32_t gGameState = 0;
 int32_t gMenuScreen = 0;
-int32_t gGuiMode = 0;
+int32_t gGuiMode = kGuiModeNone;
 int32_t gHeldItem = 0;
 int32_t gFadeState = 0;
 float gFadeAlpha = 0.0f;
@@ -41,7 +41,7 @@ void resetGameGlobals() {
   gFocusLost = 0;
   gGameState = 0;
   gMenuScreen = 0;
-  gGuiMode = 0;
+  gGuiMode = kGuiModeNone;
   gHeldItem = 0;
   gFadeState = 0;
   gFadeAlpha = 0.0f;

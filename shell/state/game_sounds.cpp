@@ -1,4 +1,4 @@
-#include "shell/game_sounds.h"
+#include "shell/state/game_sounds.h"
 
 #include <string>
 
