@@ -14,9 +14,9 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "shell/game_globals.h"
-#include "shell/game_sounds.h"
-#include "shell/settings.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/state/settings.h"
 #include "support/headless_game.h"
 
 class MinigameTest : public HeadlessGameTest {
