@@ -11,6 +11,7 @@
 
 #include "logic/game_logic.h"
 #include "platform/gfx.h"
+#include "platform/audio.h"
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/input.h"
@@ -18,6 +19,7 @@
 #include "shell/state/game_sounds.h"
 #include "shell/state/settings.h"
 #include "support/headless_game.h"
+#include "support/sound_files.h"
 
 class MinigameTest : public HeadlessGameTest {
 protected:
@@ -35,6 +37,21 @@ protected:
   static void openDisplay(int32_t width) {
     ASSERT_EQ(gfx_open_display(width, 768, 0, 60, 0), 1);
     gScreenOffsetX = (1280 - width) / 2;
+  }
+
+  // The effect `field` loaded from a short sound file of that name.
+  void loadEffect(Sound TGameSounds::*field, const std::string& file) {
+    game.write("sounds/" + file, make_ogg_bytes(8000, 1, 800));
+    (*gSounds).*field = snd_load_sound(soundFileAddress(file.c_str()), 0);
+  }
+  // Sounds cued since the log was last cleared whose file is `file`.
+  static int cues(const std::string& file) {
+    int n = 0;
+    for (const SndLogEntry& e : snd_log())
+      if (e.call == "cue" && e.path.size() >= file.size() &&
+          e.path.compare(e.path.size() - file.size(), file.size(), file) == 0)
+        ++n;
+    return n;
   }
 
   // A 4x4 white picture made in memory, named by its address.
