@@ -46,6 +46,7 @@ int32_t TParticleAnimation::make(int32_t x, int32_t y) {
   isActive = 1;
   locationX = startX;
   locationY = startY;
+  // Not given the frame's time: the clock, which the frame holds, gives it.
   lastUpdate = static_cast<float>(sys_clock_ms());
   return 0;
 }
@@ -53,7 +54,7 @@ int32_t TParticleAnimation::make(int32_t x, int32_t y) {
 int32_t TParticleAnimation::update(float t) {
   const float angle = static_cast<float>(math_atan2(static_cast<double>(finishY) - locationY,
                                                     static_cast<double>(finishX) - locationX));
-  elapsedGameTime = static_cast<float>(static_cast<double>(sys_clock_ms()) - lastUpdate);
+  elapsedGameTime = static_cast<float>(static_cast<double>(t) - lastUpdate);
   lastUpdate = t;
   locationX = static_cast<float>(locationX + static_cast<double>(elapsedGameTime) * kHeadSpeed * math_cos(angle));
   locationY = static_cast<float>(locationY + static_cast<double>(elapsedGameTime) * kHeadSpeed * math_sin(angle));

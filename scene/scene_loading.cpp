@@ -59,6 +59,7 @@ int32_t TScene::loadScene() {
     a.currentFrame = 0;
     a.pauseElapsed = 1.0f;
     const double r = math_random_between(kSparkleStartMinS, kSparkleStartMaxS);
+    // Loading is given no time: the clock (the frame's, when a fade loads).
     a.pauseLastElapsed = static_cast<float>(static_cast<double>(sys_clock_ms()) + r * 1000.0);
   }
   return 0;

@@ -83,6 +83,7 @@ int32_t TScene::clickOnHotspot(int32_t index) {
     textToDisplay = h.text;
     blackLabelSeconds = kLabelSeconds;
     blackLabelActive = 1;
+    // Not given the frame's time: the clock, which the frame holds, gives it.
     blackLabelTimer = sys_clock_ms();
   }
   return 0;

@@ -27,11 +27,15 @@ void checkFocus() {
 }
 
 void runFrame() {
-  const float t = static_cast<float>(sys_clock_ms());
-  gfx_clear_screen();
-  checkFocus();
-  gGame->updateGame(t);
-  gGame->drawGame(t);
+  {
+    // Every step of the frame sees its time, whatever reads the clock.
+    const TClockHold frame;
+    const float t = static_cast<float>(frame.ms);
+    gfx_clear_screen();
+    checkFocus();
+    gGame->updateGame(t);
+    gGame->drawGame(t);
+  }
   gfx_flip(kSyncDefault);
 }
 

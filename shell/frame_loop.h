@@ -9,8 +9,9 @@
 // Nothing else pauses: effects, logic and drawing go on.
 void checkFocus();
 
-// One frame: t from the clock (the same t for both calls), clear, focus
-// test, gGame->updateGame(t), gGame->drawGame(t), flip.
+// One frame: t from the clock, held until the drawing is done (every
+// sys_clock_ms() in between returns t), clear, focus test,
+// gGame->updateGame(t), gGame->drawGame(t), then flip.
 void runFrame();
 
 // Runs `body`; an exception that reaches here ends the program with its text

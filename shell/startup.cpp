@@ -43,7 +43,7 @@ int32_t startupSeed(int32_t clockMs) {
 void startGame() {
   startComponents();
   gAppTitle = kTitle;
-  math_set_seed(startupSeed(sys_clock_ms()));
+  math_set_seed(startupSeed(sys_clock_ms()));  // before the first frame
   gGlobalsMain = std::make_shared<Globals>();
   gGlobalsMain->nou();
   gSettings->loadSettings();

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game on the generated game folder.
+# Installs the game's missing packages (no test packages), builds the game and
+# its generated game folder (no tests), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh build

@@ -11,7 +11,17 @@ struct ClockState {
   int64_t offset = static_cast<int64_t>(std::random_device{}() % (1u << 22));
   bool virtualTime = false;
   int32_t virtualMs = 0;
+  bool held = false;
+  int32_t heldMs = 0;
 };
+
+int32_t readClock(const ClockState& s) {
+  if (s.virtualTime) return s.virtualMs;
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - s.start).count();
+  // Past 2^31 ms (24 days) the value saturates instead of turning negative.
+  const int64_t ms = s.offset + elapsed;
+  return ms > INT32_MAX ? INT32_MAX : static_cast<int32_t>(ms);
+}
 
 ClockState& state() {
   static ClockState s;
@@ -20,13 +30,18 @@ ClockState& state() {
 }  // namespace
 
 int32_t sys_clock_ms() {
-  ClockState& s = state();
-  if (s.virtualTime) return s.virtualMs;
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - s.start).count();
-  // Past 2^31 ms (24 days) the value saturates instead of turning negative.
-  const int64_t ms = s.offset + elapsed;
-  return ms > INT32_MAX ? INT32_MAX : static_cast<int32_t>(ms);
+  const ClockState& s = state();
+  return s.held ? s.heldMs : readClock(s);
 }
+
+int32_t sys_clock_hold() {
+  ClockState& s = state();
+  s.heldMs = readClock(s);
+  s.held = true;
+  return s.heldMs;
+}
+
+void sys_clock_release() { state().held = false; }
 
 void sys_clock_use_virtual(bool on) { state().virtualTime = on; }
 void sys_clock_set_ms(int32_t ms) { state().virtualMs = ms; }

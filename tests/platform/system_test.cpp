@@ -97,4 +97,17 @@ TEST(Clock, VirtualTimeMovesOnlyWhenTold) {
   EXPECT_LT(a, (1 << 22) + 3600 * 1000);  // offset below 2^22, and far from hours of play
 }
 
+TEST(Clock, AHoldKeepsOneValueUntilReleased) {
+  sys_clock_use_virtual(true);
+  sys_clock_set_ms(5000);
+  {
+    const TClockHold hold;
+    EXPECT_EQ(hold.ms, 5000);
+    sys_clock_advance_ms(40);
+    EXPECT_EQ(sys_clock_ms(), 5000);
+  }
+  EXPECT_EQ(sys_clock_ms(), 5040);
+  sys_clock_use_virtual(false);
+}
+
 }  // namespace

@@ -18,13 +18,17 @@ class RecordingGame : public TGame {
 public:
   int32_t updateGame(float t) override {
     updates.push_back(t);
+    sys_clock_advance_ms(advanceDuringUpdate);
     return TGame::updateGame(t);
   }
   int32_t drawGame(float t) override {
     draws.push_back(t);
+    clockWhileDrawing.push_back(sys_clock_ms());
     return TGame::drawGame(t);
   }
   std::vector<float> updates, draws;
+  std::vector<int32_t> clockWhileDrawing;
+  int32_t advanceDuringUpdate = 0;
 };
 
 class FrameLoopTest : public ShellTest {
@@ -62,6 +66,15 @@ TEST_F(FrameLoopTest, UpdateAndDrawGetTheSameTimeOncePerFrame) {
   EXPECT_EQ(game_->updates, expected);
   EXPECT_EQ(game_->draws, expected);
   EXPECT_EQ(headless_flips() - flips, 4);
+}
+
+TEST_F(FrameLoopTest, TheClockStaysAtTheFrameTimeUntilTheDrawingIsDone) {
+  sys_clock_set_ms(2000);
+  game_->advanceDuringUpdate = 30;  // time that passes while the frame runs
+  runFrame();
+  runFrame();
+  EXPECT_EQ(game_->clockWhileDrawing, (std::vector<int32_t>{2000, 2030}));
+  EXPECT_EQ(sys_clock_ms(), 2060);
 }
 
 TEST_F(FrameLoopTest, TheFrameTimeIsTheClockAsASingleReal) {
