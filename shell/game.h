@@ -6,8 +6,8 @@
 // (a new or a continued game), game_play.cpp (the play frame, its drawing,
 // the cleared hidden-object location and the end test), fades.cpp (fades and
 // the minigame pictures they load and drop), autosave_music.cpp (the two
-// one-second timers), game_script.cpp (what the puzzle script and the
-// minigame dispatch will fill).
+// one-second timers), game_script.cpp (the hand-over to the puzzle rules,
+// and what the minigame dispatch will fill).
 
 #include <cstdint>
 #include <memory>
@@ -50,14 +50,18 @@ public:
   int32_t updateFadeEffect();
   // The cover over the whole display while a fade runs.
   int32_t drawFadeEffect();
-  int32_t checkMazeMaps();  // NOT BUILT YET (location entry rules)
+  // Opens the maze once every piece of its map is found.
+  int32_t checkMazeMaps();
   // The reward of a cleared hidden-object location: handed out once per
   // visit, its message box shown every frame until the player closes it.
   int32_t checkScene();
   // The entry rules of location `id` on its arrival through a fade; re-arms
   // the reward of a hidden-object location.
   int32_t prepareScene(int32_t id, int32_t visits);
-  int32_t checkClickInScene();  // NOT BUILT YET (puzzle script)
+  // A left press in an adventure location with no fade and no overlay open
+  // goes to the puzzle rules: with an item held its item-use rules, else the
+  // empty-hand rules and the quest objects. Always 0.
+  int32_t checkClickInScene();
   // The pictures of minigame `id`; nothing for an id without a minigame.
   int32_t loadMinigame(int32_t id);
   int32_t updateMinigame(float t, int32_t id);              // NOT BUILT YET (minigame dispatch)

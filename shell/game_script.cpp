@@ -1,18 +1,59 @@
-// The parts of TGame that the puzzle script, the location entry rules and
-// the minigame dispatch fill. NOT BUILT YET beyond what the shell itself
-// needs: each is an empty stand-in until its piece of the game is built.
+// The parts of TGame that hand over to the puzzle rules (logic/rules/), and
+// what the minigame dispatch will fill (NOT BUILT YET: empty stand-ins).
+#include <algorithm>
+#include <vector>
+
+#include "logic/game_logic.h"
+#include "logic/rules/script.h"
+#include "platform/input.h"
+#include "scene/scene.h"
+#include "shell/state/fade.h"
 #include "shell/game.h"
+#include "shell/state/game_globals.h"
+#include "shell/script_effects.h"
 
-int32_t TGame::checkMazeMaps() { return 0; }  // NOT BUILT YET (location entry rules)
+namespace {
 
-int32_t TGame::prepareScene(int32_t, int32_t) {
-  // NOT BUILT YET: the entry rules of the locations (must-find marks,
-  // dialogues, objectives, opened places) come with the location entry rules.
+// The location's quest objects in level-file order, as the rules see them.
+std::vector<rules::QuestObjectView> questObjects(const TScene& scene) {
+  const auto count = std::min<std::size_t>(std::max(scene.numberOfQO, 0), scene.qo.size());
+  std::vector<rules::QuestObjectView> views;
+  views.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const TQuestObject& o = scene.qo[i];
+    views.push_back({o.Id, o.InvetoryID, o.PosX, o.PosY, o.imgWidth, o.imgHeight});
+  }
+  return views;
+}
+
+}  // namespace
+
+int32_t TGame::checkMazeMaps() {
+  ScriptEffects effects(*this);
+  rules::Interpreter interpreter(*gGameLogic, effects);
+  rules::checkMazeMaps(interpreter);
+  return 0;
+}
+
+int32_t TGame::prepareScene(int32_t id, int32_t visits) {
+  ScriptEffects effects(*this);
+  rules::enterLocation(*gGameLogic, effects, id, visits);
   finishSceneCalled = 0;
   return 0;
 }
 
-int32_t TGame::checkClickInScene() { return 0; }                       // NOT BUILT YET (puzzle script)
+int32_t TGame::checkClickInScene() {
+  if (gFadeState == kFadeCovering) return 0;
+  const int32_t type = myScene->sceneType;
+  if (inp_mouse_down(kMouseLeft) == 0 || gGuiMode != 0 ||
+      (type != kSceneTypeAdventure && type != kSceneTypeAdventureBack))
+    return 0;
+  ScriptEffects effects(*this);
+  const rules::Press press{inp_mouse_x(), inp_mouse_y(), gScreenOffsetX, gHeldItem};
+  rules::answerPress(*gGameLogic, effects, press, myScene->sceneID, questObjects(*myScene));
+  return 0;
+}
+
 int32_t TGame::updateMinigame(float, int32_t) { return 0; }            // NOT BUILT YET (minigame dispatch)
 int32_t TGame::inputMiniGame(int32_t, int32_t, int32_t) { return 0; }  // NOT BUILT YET (minigame dispatch)
 int32_t TGame::renderMinigame(int32_t) { return 0; }                   // NOT BUILT YET (minigame dispatch)

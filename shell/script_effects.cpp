@@ -1,0 +1,50 @@
+#include "shell/script_effects.h"
+
+#include "frontend/story.h"
+#include "hud/gui.h"
+#include "logic/rules/rule.h"
+#include "platform/input.h"
+#include "scene/scene.h"
+#include "shell/state/fade.h"
+#include "shell/game.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/game_sounds.h"
+#include "shell/globals.h"
+#include "shell/state/settings.h"
+
+static_assert(rules::kJournalView == kGuiModeJournal && rules::kMessageBoxView == kGuiModeMessage &&
+              rules::kDialogueView == kGuiModeDialog);
+
+// SoundEffect names the effects in the order of kEffectFiles.
+void ScriptEffects::playSound(rules::SoundEffect sound) {
+  const TSoundFile& effect = kEffectFiles[static_cast<int32_t>(sound)];
+  gSounds->playSoundOnChannel((*gSounds).*effect.field, gSettings->audioVolumeEffects);
+}
+
+// The caption bar, the journal notice, the smoke puff and the particle
+// trail are drawn by the HUD, which does not show them yet.
+void ScriptEffects::showMessage(std::string_view) {}
+void ScriptEffects::showJournalNew() {}
+void ScriptEffects::createSpoof(int32_t, int32_t) {}
+void ScriptEffects::makeParticles(int32_t, int32_t) {}
+
+void ScriptEffects::showMsgBox(int32_t item) { game_.myGui->showMsgBox(item); }
+void ScriptEffects::showTutorial(int32_t page) { game_.myGui->showTutorial(page); }
+void ScriptEffects::setDialogue(int32_t line) { gStory->currentDialogID = line; }
+void ScriptEffects::setGuiMode(int32_t mode) { gGuiMode = mode; }
+void ScriptEffects::createExplosion() { game_.myScene->createExplosion(); }
+
+void ScriptEffects::fadeToLocation(int32_t id) {
+  gFadeTargetId = id;
+  gFadeTargetKind = kFadeToLocation;
+  gFadeColor = kFadeBlack;
+  Globals::GetInstance()->resetTheFadeEffect();
+}
+
+void ScriptEffects::markMustFind(int32_t index) {
+  auto& objects = game_.myScene->ho;
+  if (index >= 0 && index < static_cast<int32_t>(objects.size())) objects[index].objectMustBeFound = 1;
+}
+
+void ScriptEffects::flushMouse() { inp_flush_mouse(); }
+void ScriptEffects::releaseHeldItem() { gHeldItem = -1; }
