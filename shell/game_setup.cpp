@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "scene/scene.h"
 #include "shell/game.h"
+#include "shell/globals.h"
 #include "shell/minigame_dispatch.h"
 #include "shell/state/fade.h"
 #include "shell/state/game_globals.h"
@@ -116,10 +117,8 @@ int32_t TGame::initNewGame() {
 int32_t TGame::initLoadGame() {
   // Only a save that reads and checks completely starts a game; anything
   // else leaves the model in memory and the file as they are.
-  const std::string path = profileSavePath();
-  TGameLoadResult save = loadGameLogicFile(path);
-  if (!save.model) {
-    io_print("game not continued: " + path + ": " + save.reason);
+  std::shared_ptr<TGameLogic> save = Globals::GetInstance()->readSaveGame("game not continued");
+  if (!save) {
     sys_show_error_box(gAppTitle, kSaveNotLoadedText);
     return kSetUpRefused;
   }
@@ -141,10 +140,10 @@ int32_t TGame::initLoadGame() {
   createMinigames();
   gGameState = kStatePlay;
 
-  // The save read above becomes the model, as Globals::loadGame would make
-  // it (row 143 already carries location 41).
+  // The save read above becomes the model, as in Globals::loadGame (row 143
+  // already carries location 41).
   const std::shared_ptr<TGameLogic> previous = gGameLogic;
-  gGameLogic = std::move(save.model);
+  gGameLogic = std::move(save);
   gAutoSaveTicks = 0;
 
   initMinigames();

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+class TGameLogic;
 
 class Globals {
 public:
@@ -25,6 +28,11 @@ public:
   // written or read. Defined with the save files (shell/globals_save.cpp).
   bool saveGame();
   bool loadGame();
+  // The reading half of loadGame, which continuing a game shares: the save
+  // file of gProfile.playerName, read and checked. A save that is missing,
+  // damaged or foreign gives null and the log line "<refusal>: <path>:
+  // <reason>"; the model in memory and the file stay as they are.
+  std::shared_ptr<TGameLogic> readSaveGame(const std::string& refusal);
 
   // Starts the fade the caller has set up (shell/state/fade.h) from no cover, also
   // over a fade already running. A target that does not exist is refused with

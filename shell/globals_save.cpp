@@ -25,15 +25,16 @@ bool Globals::saveGame() {
 
 bool Globals::loadGame() {
   gAutoSaveTicks = 0;
-  if (!gSettings || !gProfile) return false;
-  const std::string path = gSettings->saveFilePath(gProfile->playerName);
-  // A save that is missing, damaged or foreign never replaces the model in
-  // memory, and the file stays as it is.
-  TGameLoadResult result = loadGameLogicFile(path);
-  if (!result.model) {
-    io_print("save file not loaded: " + path + ": " + result.reason);
-    return false;
-  }
-  gGameLogic = std::move(result.model);
+  std::shared_ptr<TGameLogic> model = readSaveGame("save file not loaded");
+  if (!model) return false;
+  gGameLogic = std::move(model);
   return true;
+}
+
+std::shared_ptr<TGameLogic> Globals::readSaveGame(const std::string& refusal) {
+  if (!gSettings || !gProfile) return nullptr;
+  const std::string path = gSettings->saveFilePath(gProfile->playerName);
+  TGameLoadResult result = loadGameLogicFile(path);
+  if (!result.model) io_print(refusal + ": " + path + ": " + result.reason);
+  return std::move(result.model);
 }

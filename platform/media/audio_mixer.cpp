@@ -304,7 +304,10 @@ Sound snd_load_sound(const std::string& path, int /*flags*/) {
   return sound;
 }
 
-Channel snd_cue_sound(const Sound& sound) {
+namespace {
+// A new channel of `sound`, started or paused, under the log name `call`.
+// Channels dropped meanwhile go after the lock is released.
+Channel openChannel(const Sound& sound, bool start, const char* call) {
   Channel channel;
   std::vector<Channel> dropped;
   {
@@ -312,24 +315,16 @@ Channel snd_cue_sound(const Sound& sound) {
     syncTime();
     dropped = prune();
     channel = newChannel(sound);
+    if (start) startVoice(channel);
   }
-  record("cue", sound, channel->Id(), 0.0f);
+  record(call, sound, channel->Id(), 0.0f);
   return channel;
 }
+}  // namespace
 
-Channel snd_play_sound(const Sound& sound) {
-  Channel channel;
-  std::vector<Channel> dropped;
-  {
-    DeviceLock lock;
-    syncTime();
-    dropped = prune();
-    channel = newChannel(sound);
-    startVoice(channel);
-  }
-  record("play", sound, channel->Id(), 0.0f);
-  return channel;
-}
+Channel snd_cue_sound(const Sound& sound) { return openChannel(sound, false, "cue"); }
+
+Channel snd_play_sound(const Sound& sound) { return openChannel(sound, true, "play"); }
 
 void snd_pause_channel(const Channel& channel) {
   if (!channel) return;
