@@ -81,7 +81,7 @@ int32_t TZipStream::Read(void* buffer, int32_t count) {
   if (entry_ == EntryState::ended || count <= 0) return 0;
   const int r = unzReadCurrentFile(unzfile, buffer, static_cast<unsigned>(count));
   RaisePending_();
-  // Any negative result, and more than was asked, is an error: added to the
+  // Sound: any negative result, and more than was asked, is an error: added to the
   // position it would move the stream backwards.
   if (r < 0 || r > count) {
     entry_ = EntryState::unusable;
@@ -131,7 +131,7 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
   if (!zip_locate_entry(unzfile, cache.get(), entry8)) return fail();
   unz_file_info info{};
   if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return fail();
-  // Sizes are 32-bit here, and a small entry may inflate to gigabytes: an
+  // Sound: sizes are 32-bit here, and a small entry may inflate to gigabytes: an
   // entry above the cap is refused like a missing one.
   if (info.uncompressed_size > kZipMaxEntrySize) return fail();
   if (OpenCurrentFile_() != UNZ_OK) return fail();
@@ -153,7 +153,7 @@ void TZipStream::DiscardBytes_(int32_t n) {
   if (n > 0) Read(gZipDiscardBuffer, n);
 }
 
-// The entry has been read to its end: minizip compares the CRC when the
+// Sound: the entry has been read to its end: minizip compares the CRC when the
 // entry is closed, and an entry shorter than its recorded size is damaged
 // too, so corrupt data is never delivered as good.
 void TZipStream::EndEntry_() {

@@ -12,11 +12,13 @@ bool saveGameLogicFile(const TGameLogic& model, const std::string& path, std::st
     if (error) *error = e.what();
     return false;
   }
+  // Sound: written as a whole through a temporary file, so that a crash or a
+  // full disk never leaves a half-written save behind.
   return io_replace_file_atomically(path, text, error);
 }
 
 TGameLoadResult loadGameLogicFile(const std::string& path) {
-  // Only a regular file is a save; a folder of that name is not.
+  // Sound: only a regular file is a save; a folder of that name is not.
   if (io_file_type(path) != 1) return {nullptr, "no save file"};
   const Stream stream = io_read_file(path);
   if (!stream) return {nullptr, "cannot be read"};

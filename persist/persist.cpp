@@ -70,7 +70,7 @@ std::vector<xmlNode*> elementChildren(xmlNode* node) {
   return children;
 }
 
-// Invalid UTF-8 and characters that XML 1.0 cannot hold (control characters
+// Sound: invalid UTF-8 and characters that XML 1.0 cannot hold (control characters
 // other than tab, LF and CR; U+FFFE, U+FFFF) would make libxml2 write a
 // document the reader refuses, so they become U+FFFD.
 std::string xmlSafeText(const std::string& text) {
@@ -229,7 +229,7 @@ std::unique_ptr<TObject> TPersist::DeSerialize(std::string_view text) {
 std::unique_ptr<TObject> TPersist::DeSerializeObject(const std::string& utf8) {
   Free();
   lastError_.clear();
-  // Entities and DTDs are never part of a save; refusing the DOCTYPE before
+  // Sound: entities and DTDs are never part of a save; refusing the DOCTYPE before
   // parsing keeps entity expansion out of reach.
   if (utf8.find("<!DOCTYPE") != std::string::npos) throw TPersistException("document has a DOCTYPE");
   const FreeAtEnd release{*this};

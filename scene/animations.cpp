@@ -33,7 +33,7 @@ int32_t TAnimation2::Load(const std::string& folder, int32_t frames) {
 }
 
 int32_t TAnimation2::Draw(float x, float y, int32_t frame) {
-  // A frame number past the pictures (a level counting more frames than the
+  // Sound: a frame number past the pictures (a level counting more frames than the
   // slot holds) draws nothing instead of reading past the array.
   if (frame < 0 || frame >= static_cast<int32_t>(Image.size())) return 0;
   gfx_draw_image(Image[frame], x, y, 0);

@@ -9,7 +9,7 @@ int32_t cycleFrames(float t, int32_t& frame, int32_t numberOfFrames, int32_t fra
       rest->pauseElapsed = 0.0f;
     }
   } else {
-    // ">=" rather than "==": a count below 2 (or a frame pushed past the
+    // Sound: ">=" rather than "==": a count below 2 (or a frame pushed past the
     // count) would otherwise grow without end and index past the frames.
     const int64_t lastFrame = static_cast<int64_t>(numberOfFrames) - 1;
     if (frame < lastFrame) ++frame;

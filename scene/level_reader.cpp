@@ -24,9 +24,11 @@ int32_t TLevel::parseDoc(const std::string& fileName) {
     io_print("level file not read: " + path);
     return kLevelNotRead;
   }
+  // Sound: read into a fresh level, taken over only when the whole file was
+  // read, so a damaged file leaves the current location as it is.
   TLevel fresh;
   fresh.levelPath_ = path;
-  // A level without its scene fields would leave the previous location's id
+  // Sound: a level without its scene fields would leave the previous location's id
   // and type in charge of the new location's rules: such a file is refused.
   if (!fresh.readDocument(root)) {
     io_print("no valid SceneInfo");

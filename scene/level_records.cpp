@@ -194,6 +194,7 @@ int32_t TLevel::parseSceneHotspots(const TxmlNode& record) {
       checkRange(kHotspot, kHotspotFields[kHsMoveToMinigame], h.jumpToMinigame, lowestMinigame,
                  kNumberOfMinigames - 1) &&
       checkRange(kHotspot, kHotspotFields[kHsNavIcon], h.navigationIcon, kNone, kLastNavigationIcon);
+  // Sound: a minigame entry to the id without a minigame is left out.
   if (valid && h.hotspotType == kHotspotMinigame && h.jumpToMinigame == kMinigameWithoutGame) {
     // Minigame 4 does not exist: its screen would have no way out. Other
     // kinds of hotspot never lead to their minigame.

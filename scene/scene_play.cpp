@@ -21,7 +21,7 @@ constexpr int32_t kExplosionFrames = 48;
 }  // namespace
 
 int32_t TScene::chooseHO() {
-  // At most twelve, and every object when there are fewer: a level with
+  // Sound: at most twelve, and every object when there are fewer: a level with
   // fewer objects (or with objects already chosen) must not draw forever.
   const int32_t wanted = std::min(kObjectsToFind, static_cast<int32_t>(ho.size()));
   int32_t chosen = 0;

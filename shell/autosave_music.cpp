@@ -19,7 +19,7 @@ constexpr float kTicksOfSilence = 60.0f;
 // from, so that a continued game starts there; the live model is put back.
 bool saveFromHiddenObjectLocation() {
   TGameLogic& model = *gGameLogic;
-  // Without a location to name the save would be one no load accepts.
+  // Sound: without a location to name the save would be one no load accepts.
   if (model.previousScene < 0 || model.previousScene >= kNumberOfLocations) {
     io_print("autosave skipped: the location before this one is unknown");
     return false;
@@ -55,7 +55,7 @@ int32_t TGame::updateAutoSave(float t) {
       break;
     default: return 0;
   }
-  // saveGame has logged why; the counter stays full so the next tick tries
+  // Sound: saveGame has logged why; the counter stays full so the next tick tries
   // again instead of a minute later.
   if (!saved) {
     io_print("autosave failed, trying again in a second");

@@ -34,7 +34,7 @@ bool openDisplayMode(const DisplayMode& mode) {
 }
 
 bool openStartupDisplay(int32_t videoFullscreen) {
-  // A display that does not open is not the end: the next mode is tried.
+  // Sound: a display that does not open is not the end: the next mode is tried.
   for (const DisplayMode& mode : startupDisplayModes(videoFullscreen))
     if (openDisplayMode(mode)) return true;
   return false;

@@ -37,6 +37,7 @@ bool fadeTargetExists(int32_t kind, int32_t id) {
 }  // namespace
 
 int32_t Globals::resetTheFadeEffect() {
+  // Sound: a target that does not exist is refused; the player stays.
   if (!fadeTargetExists(gFadeTargetKind, gFadeTargetId)) {
     io_print("fade refused: there is no " + fadeTargetText());
     return 0;

@@ -46,6 +46,8 @@ namespace {
 }
 }  // namespace
 
+// Sound: an error that nothing caught ends the program with its text shown
+// and exit status 255, never silently.
 void runGuarded(const std::function<void()>& body) {
   try {
     body();

@@ -37,7 +37,7 @@ void reportFirstLocationNotRead(int32_t id) {
   sys_show_error_box(gAppTitle, kLocationNotLoadedText + file);
 }
 
-// A save that no load accepts is moved aside before the new game's first
+// Sound: a save that no load accepts is moved aside before the new game's first
 // save replaces it, so the player's old progress is never overwritten.
 void setAsideUnreadableSave() {
   const std::string path = profileSavePath();
@@ -89,7 +89,7 @@ int32_t TGame::initNewGame() {
   myScene->loadScene();
 
   gStory->initIntro();
-  // The dialogue position is not saved: a game that ended earlier in this
+  // Sound: the dialogue position is not saved: a game that ended earlier in this
   // run would otherwise end this one on its first play frame.
   gStory->currentDialogID = kNoDialogue;
   finishSceneCalled = 0;
@@ -115,7 +115,7 @@ int32_t TGame::initNewGame() {
 }
 
 int32_t TGame::initLoadGame() {
-  // Only a save that reads and checks completely starts a game; anything
+  // Sound: only a save that reads and checks completely starts a game; anything
   // else leaves the model in memory and the file as they are.
   std::shared_ptr<TGameLogic> save = Globals::GetInstance()->readSaveGame("game not continued");
   if (!save) {

@@ -33,7 +33,7 @@ void startComponents() {
 }
 
 int32_t startupSeed(int32_t clockMs) {
-  // Park-Miller stays at 0 for ever and misbehaves below 0: fold the value
+  // Sound: Park-Miller stays at 0 for ever and misbehaves below 0: fold the value
   // into the valid states.
   int64_t seed = static_cast<int64_t>(clockMs) % kSeedStates;
   if (seed < 0) seed += kSeedStates;

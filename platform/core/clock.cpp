@@ -18,7 +18,7 @@ struct ClockState {
 int32_t readClock(const ClockState& s) {
   if (s.virtualTime) return s.virtualMs;
   const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - s.start).count();
-  // Past 2^31 ms (24 days) the value saturates instead of turning negative.
+  // Sound: past 2^31 ms (24 days) the value saturates instead of turning negative.
   const int64_t ms = s.offset + elapsed;
   return ms > INT32_MAX ? INT32_MAX : static_cast<int32_t>(ms);
 }

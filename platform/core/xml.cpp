@@ -7,7 +7,7 @@
 
 namespace {
 
-// The parser stops at a DOCTYPE, before its internal subset (where entities
+// Sound: the parser stops at a DOCTYPE, before its internal subset (where entities
 // would be declared) is read; the document is then refused.
 void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
   auto* parser = static_cast<xmlParserCtxtPtr>(context);

@@ -208,6 +208,7 @@ TChannel::~TChannel() {
 }
 
 void TChannel::SetVolume(float volume) {
+  // Sound: a volume outside 0 ... 1 is clamped (NaN gives 0).
   const float clamped = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
   {
     DeviceLock lock;

@@ -39,6 +39,8 @@ void TSettings::reportNoWriting(const std::string& why) {
 }
 
 bool TSettings::saveSettings() {
+  // Sound: without a per-user folder nothing is written anywhere else (never
+  // the root of the file system), and the failure is reported.
   if (!canWrite_) {
     reportNoWriting("no per-user folder");
     return false;
@@ -46,7 +48,7 @@ bool TSettings::saveSettings() {
   std::string bytes;
   for (const int32_t value : {videoFullscreen, audioVolumeMusic, audioVolumeEffects})
     bytes += txt_from_int(value) + "\r\n";
-  // Written as a whole so that a crash or a full disk never leaves a file
+  // Sound: written as a whole so that a crash or a full disk never leaves a file
   // with missing lines (which would read as a silent game in a window).
   std::string error;
   if (io_replace_file_atomically(settingsFilePath(), bytes, &error)) return true;
