@@ -18,7 +18,7 @@ TBufferedStream::TBufferedStream(Stream inner, int32_t length)
   // The empty window sits at the inner stream's position, so that the inner
   // stream stands at end_ from the start (a window at 0 would hold that only
   // for an inner stream at 0).
-  start_ = end_ = pos_;
+  start_ = end_ = innerAt_ = pos_;
 }
 
 int32_t TBufferedStream::Pos() { return pos_; }
@@ -35,7 +35,16 @@ int32_t TBufferedStream::Write(const void*, int32_t) { throw TRuntimeException("
 // a position backwards or past the destination.
 int32_t TBufferedStream::InnerRead_(void* destination, int32_t count) {
   const int32_t r = innerStream->Read(destination, count);
-  return r < 0 ? 0 : r > count ? count : r;
+  const int32_t got = r < 0 ? 0 : r > count ? count : r;
+  innerAt_ += got;
+  return got;
+}
+
+// Brings the inner stream to pos_ before a read from it; false when it cannot
+// stand there (pos_ lies past its end).
+bool TBufferedStream::InnerAtPos_() {
+  if (innerAt_ != pos_) innerAt_ = innerStream->Seek(pos_);
+  return innerAt_ == pos_;
 }
 
 int32_t TBufferedStream::Read(void* buffer, int32_t n) {
@@ -58,6 +67,7 @@ int32_t TBufferedStream::Read(void* buffer, int32_t n) {
       pos_ = end_;
       start_ = end_;
     }
+    if (!InnerAtPos_()) break;
     if (n >= L) {
       const int32_t r = InnerRead_(dest, L);
       pos_ += r;
@@ -80,7 +90,12 @@ int32_t TBufferedStream::Read(void* buffer, int32_t n) {
 
 void TBufferedStream::Refill_(int32_t from) {
   start_ = from;
-  innerStream->Seek(start_);
+  innerAt_ = innerStream->Seek(start_);
+  if (innerAt_ != start_) {
+    // The inner stream ends before `from`: an empty window there.
+    end_ = start_;
+    return;
+  }
   end_ = start_ + InnerRead_(bufPtr, static_cast<int32_t>(buf.size()));
 }
 

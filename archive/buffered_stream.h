@@ -35,7 +35,11 @@ public:
   int32_t bias2 = 0;
 
 private:
+  // Where the inner stream stands: mostly end_, but a short refill leaves it
+  // before pos_.
+  int32_t innerAt_ = 0;
   int32_t InnerRead_(void* destination, int32_t count);
+  bool InnerAtPos_();
   void Refill_(int32_t from);
 };
 

@@ -60,6 +60,20 @@ std::string limitedText(xmlNode* node) {
   return text;
 }
 
+// The numbers of a space-separated text (each piece as txt_to_int reads it);
+// the length limit holds while splitting, so a huge text is refused early.
+std::vector<int32_t> intsOfText(std::string_view text) {
+  std::vector<int32_t> values;
+  size_t from = 0;
+  while (true) {
+    if (values.size() == kPersistMaxArrayElements) throw TPersistException("array too long");
+    const size_t at = text.find(' ', from);
+    values.push_back(txt_to_int(text.substr(from, at == std::string_view::npos ? at : at - from)));
+    if (at == std::string_view::npos) return values;
+    from = at + 1;
+  }
+}
+
 std::vector<xmlNode*> elementChildren(xmlNode* node) {
   std::vector<xmlNode*> children;
   for (xmlNode* child = node->children; child; child = child->next) {
@@ -299,9 +313,7 @@ void TPersist::readField(xmlNode* fieldElement, TObject& object, const TClassInf
     case TFieldKind::IntArray: {
       std::vector<int32_t> values;
       if (fileVersion != 0) {
-        const std::vector<std::string> pieces = txt_split(elementText(fieldElement), " ");
-        if (pieces.size() > kPersistMaxArrayElements) throw TPersistException("array too long");
-        for (const std::string& piece : pieces) values.push_back(txt_to_int(piece));
+        values = intsOfText(elementText(fieldElement));
       } else {
         const std::vector<xmlNode*> children = elementChildren(fieldElement);
         if (children.empty()) return;

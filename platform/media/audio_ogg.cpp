@@ -14,6 +14,11 @@
 
 namespace {
 constexpr long kMaxRate = 384000;
+// Sound: crafted granule positions can claim some 10^18 frames, whose length
+// in milliseconds does not fit 64 bits and whose voice would never end. The
+// game's longest track lasts minutes; a stream claiming more than this is
+// taken as damaged.
+constexpr int64_t kMaxSeconds = 3 * 60 * 60;
 
 // A read-only stream over bytes shared by every voice of one sound.
 class TSharedBytesStream : public TStream {
@@ -154,6 +159,10 @@ std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string 
   const ogg_int64_t frames = ov_pcm_total(&vf.file, -1);
   if (frames < 0) {
     why = "length unknown";
+    return nullptr;
+  }
+  if (frames > kMaxSeconds * info->rate) {
+    why = "length out of range";
     return nullptr;
   }
   return std::make_shared<TVorbisSound>(path, static_cast<int32_t>(info->rate), info->channels,

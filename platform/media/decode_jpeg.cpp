@@ -19,6 +19,12 @@ static_assert(std::endian::native == std::endian::little, "pixels are stored as 
 namespace {
 
 constexpr int32_t kChunk = 64 * 1024;
+// Sound: libjpeg works through every scan of a progressive file before the
+// first row comes out, and a scan costs time in proportion to the frame even
+// when it is empty; a small file of a thousand empty scans took seconds. A
+// real progressive picture has about ten scans (libjpeg's own script), so
+// one with more than this is taken as damaged.
+constexpr int kMaxScans = 32;
 
 struct Source {
   jpeg_source_mgr mgr{};
@@ -33,6 +39,12 @@ struct Errors {
 
 [[noreturn]] void onError(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<Errors*>(cinfo->err)->jump, 1); }
 void onMessage(j_common_ptr) {}
+
+// Called by libjpeg while it reads the scans.
+void onProgress(j_common_ptr cinfo) {
+  if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+    onError(cinfo);
+}
 void initSource(j_decompress_ptr) {}
 void termSource(j_decompress_ptr) {}
 
@@ -102,6 +114,9 @@ bool decode_jpeg(PictureSource& source, DecodedPicture& out) {
   errors.mgr.output_message = onMessage;
   jpeg_create_decompress(&cinfo);
   cinfo.src = &src->mgr;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = onProgress;
+  cinfo.progress = &progress;
   bool ok = false;
   try {
     ok = readJpeg(cinfo, errors, out);

@@ -5,7 +5,9 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <unordered_map>
@@ -25,6 +27,14 @@ namespace {
 constexpr size_t kMaxFontBytes = 64u << 20;
 constexpr int kStyleSmooth = 4;
 constexpr int kMaxFontSize = 512;
+// Sound: a damaged font can hold outlines thousands of times the font size,
+// whose pictures take gigabytes. A glyph wider or taller than this many
+// times the size (or than kMinGlyphBound) draws nothing.
+constexpr int kGlyphBoundFactor = 8;
+constexpr int kMinGlyphBound = 64;
+// Sound: the glyph cache of one font is emptied when it would hold more
+// pixels than this (every glyph of a large font at a large size).
+constexpr size_t kMaxCachedPixels = 16u << 20;
 
 struct Glyph {
   int32_t advance = 0;
@@ -78,11 +88,22 @@ public:
   int Size() const { return size_; }
   int Ascender() const { return ascender_; }
 
+  // Valid until the next GlyphOf call of this font.
   const Glyph& GlyphOf(char32_t cp) {
     auto it = glyphs_.find(cp);
-    if (it == glyphs_.end()) it = glyphs_.emplace(cp, Render(cp)).first;
-    return it->second;
+    if (it != glyphs_.end()) return it->second;
+    Glyph glyph = Render(cp);
+    const size_t pixels = glyph.picture ? static_cast<size_t>(glyph.picture->Width()) * glyph.picture->Height() : 0;
+    if (cachedPixels_ + pixels > kMaxCachedPixels) {
+      glyphs_.clear();
+      cachedPixels_ = 0;
+    }
+    cachedPixels_ += pixels;
+    return glyphs_.emplace(cp, std::move(glyph)).first->second;
   }
+
+  // The largest glyph picture side this font draws.
+  int32_t GlyphBound() const { return std::max(kGlyphBoundFactor * size_, kMinGlyphBound); }
 
 protected:
   virtual Glyph Render(char32_t cp) = 0;
@@ -93,6 +114,7 @@ protected:
 
 private:
   std::unordered_map<char32_t, Glyph> glyphs_;
+  size_t cachedPixels_ = 0;
 };
 
 namespace {
@@ -122,12 +144,23 @@ protected:
   Glyph Render(char32_t cp) override {
     Glyph g;
     const FT_UInt index = FT_Get_Char_Index(face_, cp);
-    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER) != 0) return g;
+    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0) return g;
     const FT_GlyphSlot slot = face_->glyph;
     g.advance = static_cast<int32_t>((slot->advance.x + 32) >> 6);
+    // The outline's extent is known before it is rendered.
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      if (TooLarge((box.xMax - box.xMin) >> 6, (box.yMax - box.yMin) >> 6, cp)) return g;
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
     const FT_Bitmap& bm = slot->bitmap;
+    if (TooLarge(bm.width, bm.rows, cp)) {
+      g.left = g.top = 0;
+      return g;
+    }
     const auto w = static_cast<int32_t>(bm.width), h = static_cast<int32_t>(bm.rows);
     if (w <= 0 || h <= 0 || !bm.buffer) return g;
     if (bm.pixel_mode != FT_PIXEL_MODE_GRAY && bm.pixel_mode != FT_PIXEL_MODE_MONO) return g;
@@ -150,6 +183,17 @@ protected:
   }
 
 private:
+  // Logs the first glyph of this font that is too large to draw.
+  bool TooLarge(long w, long h, char32_t cp) {
+    if (w <= GlyphBound() && h <= GlyphBound()) return false;
+    if (!loggedTooLarge_)
+      io_print("font glyph too large, drawn as nothing: " + Name() + " code point " +
+               txt_from_int(static_cast<int32_t>(cp)));
+    loggedTooLarge_ = true;
+    return true;
+  }
+
+  bool loggedTooLarge_ = false;
   std::string bytes_;  // the face reads from these bytes for its whole life
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;

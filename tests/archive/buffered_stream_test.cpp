@@ -36,7 +36,8 @@ public:
   int32_t Read(void* buffer, int32_t count) override {
     calls.push_back({'r', pos_, count});
     if (failReads) throw TStreamReadException("inner failure");
-    const int32_t n = std::min(count, size_ - pos_);
+    int32_t n = std::min(count, size_ - pos_);
+    if (shortReads && n > 1) n = 1 + static_cast<int32_t>(shortRng() % static_cast<uint32_t>(n));
     auto* out = static_cast<uint8_t*>(buffer);
     for (int32_t i = 0; i < n; ++i) out[i] = byteAt(pos_ + i);
     pos_ += n;
@@ -47,6 +48,8 @@ public:
   std::vector<Call> calls;
   int flushes = 0, closes = 0;
   bool failReads = false;
+  bool shortReads = false;  // reads deliver 1 .. count bytes, anywhere
+  std::mt19937 shortRng{7};
 
 private:
   int32_t size_;
@@ -185,6 +188,33 @@ TEST(BufferedStream, RandomReadsAndSeeksDeliverTheInnerBytes) {
       pos += got;
       ASSERT_EQ(s->Pos(), pos);
     }
+  }
+}
+
+// An inner stream may deliver fewer bytes than asked in the middle; a seek
+// whose refill came back short must not leave later reads at the wrong place.
+TEST(BufferedStream, ShortInnerReadsStillDeliverTheRightBytes) {
+  auto inner = std::make_shared<CountingStream>(30000);
+  inner->shortReads = true;
+  Stream s = NewBufferedStream(inner, 1024);
+  std::mt19937 rng(2202);
+  int32_t pos = 0;
+  for (int step = 0; step < 3000; ++step) {
+    if (rng() % 3 == 0) {
+      pos = static_cast<int32_t>(rng() % 31000);
+      ASSERT_EQ(s->Seek(pos), pos);
+    }
+    const int32_t n = static_cast<int32_t>(rng() % 4 == 0 ? rng() % 3000 : rng() % 64);
+    std::vector<uint8_t> buf(static_cast<size_t>(n) + 1);
+    const int32_t got = s->Read(buf.data(), n);
+    ASSERT_LE(got, std::max(0, std::min(n, 30000 - pos)));
+    if (n > 0 && pos < 30000) {
+      ASSERT_GT(got, 0) << "step " << step;
+    }
+    buf.resize(static_cast<size_t>(got));
+    expectBytesFrom(buf, pos);
+    pos += got;
+    ASSERT_EQ(s->Pos(), pos);
   }
 }
 

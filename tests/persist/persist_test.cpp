@@ -295,3 +295,25 @@ TEST_F(Persist, OverlongStringAndArrayAreRefused) {
                TPersistException);
   EXPECT_THROW(persist.DeSerialize(std::string(kPersistMaxDocumentBytes + 1, ' ')), TPersistException);
 }
+
+// The array limit holds while the text is split: a document of millions of
+// numbers is refused as soon as the limit is passed; the limit itself reads.
+TEST_F(Persist, IntArrayLimitHoldsWhileSplitting) {
+  const auto field = [](const std::string& numbers) {
+    return doc("<TGameLogic><field name=\"logicFlag\" type=\"array:Int[]\">" + numbers + "</field></TGameLogic>");
+  };
+  std::string numbers = "7";
+  for (size_t i = 1; i < kPersistMaxArrayElements; ++i) numbers += " 7";
+  const auto full = read<TGameLogic>(field(numbers));
+  ASSERT_TRUE(full);
+  EXPECT_EQ(full->logicFlag.size(), kPersistMaxArrayElements);
+  std::string huge;
+  while (huge.size() + 200 < kPersistMaxDocumentBytes) huge += "1 ";
+  TPersist persist;
+  try {
+    persist.DeSerialize(field(huge));
+    FAIL() << "no exception";
+  } catch (const TPersistException& e) {
+    EXPECT_EQ(e.ToString(), "array too long");
+  }
+}

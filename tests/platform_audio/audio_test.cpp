@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
+#include "support/fixture_files.h"
 #include "support/sound_files.h"
 #include "support/temp_dir.h"
 
@@ -164,6 +166,14 @@ TEST_F(AudioTest, DamagedOggNeverLoadsOrPlaysBeyondItsData) {
     for (int32_t n; (n = reader->Read(buffer.data(), 512)) > 0;) total += n;
     EXPECT_LE(total, 20000 + 2048);
   }
+}
+
+// Crafted granule positions (page checksums made right) claim some 2 * 10^18
+// frames, a length in milliseconds past 64 bits: such a stream is damaged.
+TEST_F(AudioTest, OggClaimingAnEndlessLengthIsRefused) {
+  EXPECT_EQ(load("endless.ogg", fixture_bytes("damaged/ogg_huge_length.ogg")), nullptr);
+  EXPECT_NE(std::find(printed.begin(), printed.end(), "sound not loaded: sounds\\endless.ogg (length out of range)"),
+            printed.end());
 }
 
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndGivesAnInertChannel) {

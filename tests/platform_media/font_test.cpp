@@ -11,6 +11,8 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
+#include "platform/text.h"
+#include "support/fixture_files.h"
 
 namespace {
 
@@ -168,6 +170,38 @@ TEST_F(FontTest, FontsStayUsableAcrossADisplayReopen) {
   gfx_clear_screen();
   gfx_draw_text("A", 0, 0);
   EXPECT_EQ(headless_read_pixel(1, 10), 0xFFFFFFFFu);
+}
+
+// A damaged font whose "H" spans some 20000 x 24000 pixels at 23 px: that
+// glyph draws nothing (logged once) and keeps its advance.
+TEST_F(FontTest, HugeGlyphDrawsNothing) {
+  std::vector<std::string> printed;
+  io_set_print_capture([&](const std::string& line) { printed.push_back(line); });
+  const Font font = gfx_load_image_font(put("huge.ttf", fixture_bytes("damaged/font_huge_glyph.ttf")), 23, 0);
+  ASSERT_TRUE(font);
+  gfx_set_image_font(font);
+  EXPECT_GT(gfx_text_width("H"), 0);
+  gfx_draw_text("HH", 10, 10);
+  gfx_draw_text("H", 10, 10);
+  EXPECT_EQ(litColumns().first, -1);
+  io_set_print_capture(nullptr);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0], "font glyph too large, drawn as nothing: " + dir.file("huge.ttf") + "@23 code point 72");
+  gfx_set_image_font(nullptr);
+}
+
+// Large glyphs of many characters overflow the glyph cache, which starts
+// afresh: text measures and draws as before.
+TEST_F(FontTest, GlyphsStayRightAfterTheCacheIsEmptied) {
+  gfx_set_image_font(gfx_load_image_font(fontFile(), 400, 1));
+  ASSERT_TRUE(gfx_image_font());
+  const int before = gfx_text_width("W");
+  std::string many;
+  for (char32_t cp = 0x41; cp < 0x41 + 400; ++cp) txt_append_code_point(many, cp);
+  EXPECT_GT(gfx_text_width(many), 0);
+  EXPECT_EQ(gfx_text_width("W"), before);
+  gfx_draw_text("W", 0, static_cast<float>(60 - gfx_font_ascender(gfx_image_font())));  // its feet on screen
+  EXPECT_NE(litColumns().first, -1);
 }
 
 }  // namespace

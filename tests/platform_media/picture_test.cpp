@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/media/picture_decode.h"
 #include "platform/stream.h"
+#include "support/fixture_files.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
 
@@ -165,6 +166,17 @@ TEST_F(PictureTest, BrokenPngAndJpegLoadNothing) {
       {"empty file", std::string()},
   };
   for (const auto& [name, bytes] : cases) EXPECT_FALSE(gfx_load_image(put("bad.pic", bytes), 0)) << name;
+}
+
+// Files of a thousand or more empty scans used to keep the decoder busy for
+// seconds; an ordinary progressive picture still decodes.
+TEST_F(PictureTest, ProgressiveJpegWithEndlessScansIsRefused) {
+  for (const char* name : {"damaged/jpeg_1000_empty_scans.jpg", "damaged/jpeg_2000_empty_scans.jpg"})
+    EXPECT_FALSE(gfx_load_image(put("scans.jpg", fixture_bytes(name)), 0)) << name;
+  const std::string progressive = make_jpeg_bytes(16, 16, std::vector<uint32_t>(256, 0xFF4080C0u), 95, false, true);
+  const Image image = gfx_load_image(put("progressive.jpg", progressive), 0);
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(rgbNear(pixelsOf(image)[17], 0xFF4080C0u, 4));
 }
 
 TEST_F(PictureTest, PicturesOverTheSizeCapAreRefused) {

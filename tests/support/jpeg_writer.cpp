@@ -10,7 +10,7 @@ uint8_t channel(uint32_t argb, int shift) { return static_cast<uint8_t>((argb >>
 }  // namespace
 
 std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality,
-                            bool grey) {
+                            bool grey, bool progressive) {
   if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
     throw std::invalid_argument("jpeg writer: pixel count does not match the size");
   const int channels = grey ? 1 : 3;
@@ -29,6 +29,7 @@ std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uin
   cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, quality, TRUE);
+  if (progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   for (int32_t y = 0; y < height; ++y) {
     size_t k = 0;

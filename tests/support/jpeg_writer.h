@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// A baseline JPEG (RGB, or grey when `grey`), quality 0..100. JPEG is lossy:
-// compare decoded colours with a tolerance.
+// A baseline JPEG (RGB, or grey when `grey`), quality 0..100; with
+// `progressive`, libjpeg's usual progressive scans (ten for colour). JPEG is
+// lossy: compare decoded colours with a tolerance.
 std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality = 95,
-                            bool grey = false);
+                            bool grey = false, bool progressive = false);
