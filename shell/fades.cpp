@@ -17,35 +17,11 @@ constexpr float kCoverStepBlack = 0.025f;  // per frame
 constexpr float kCoverStepGrey = 0.01f;    // per frame, every other grey level
 constexpr float kFullCover = 1.0f;
 constexpr float kNoCover = 0.0f;
-constexpr int32_t kSkipCrystal = 1;
 
 float coverStep() { return gFadeColor == kFadeBlack ? kCoverStepBlack : kCoverStepGrey; }
-
-std::string fadeTargetText() {
-  const char* kind = gFadeTargetKind == kFadeToMinigame ? "minigame " : "location ";
-  return kind + txt_from_int(gFadeTargetId);
-}
-
-// Whether a fade of this kind can go to `id`: a location id 0 to 85, a
-// minigame id with a minigame (0 to 13 but 4). Kinds that load nothing accept
-// any id.
-bool fadeTargetExists(int32_t kind, int32_t id) {
-  if (kind == kFadeToLocation) return id >= 0 && id < kNumberOfLocations;
-  if (kind == kFadeToMinigame) return minigameRow(id) != nullptr;
-  return true;
-}
 }  // namespace
 
-int32_t Globals::resetTheFadeEffect() {
-  // Sound: a target that does not exist is refused; the player stays.
-  if (!fadeTargetExists(gFadeTargetKind, gFadeTargetId)) {
-    io_print("fade refused: there is no " + fadeTargetText());
-    return 0;
-  }
-  gFadeAlpha = kNoCover;
-  gFadeState = kFadeCovering;
-  return 1;
-}
+int32_t Globals::resetTheFadeEffect() { return startFade(); }
 
 int32_t TGame::updateFadeEffect() {
   if (gFadeState == kFadeCovering) {
@@ -88,7 +64,7 @@ void TGame::loadFadeTarget() {
     loadMinigame(id);
     gGameLogic->currentSceneID = id;
     gGameLogic->currentSceneType = kSceneTypeMinigame;
-    myGui->resetCrystal(kSkipCrystal);
+    myGui->resetCrystal(kCrystalSkip);
   }
 }
 

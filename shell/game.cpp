@@ -19,7 +19,6 @@ constexpr int32_t kResponseContinue = 2;
 constexpr int32_t kPendingNewGame = 1;
 constexpr int32_t kPendingContinue = 2;
 constexpr int32_t kIntroLines = 17;  // the intro ends when its line number reaches this
-constexpr int32_t kFirstTutorialPage = 0;
 }  // namespace
 
 int32_t TGame::initTheMenu() {

@@ -22,7 +22,6 @@
 #include "shell/state/settings.h"
 
 namespace {
-constexpr int32_t kHintCrystal = 0;
 constexpr int32_t kNoDialogue = -1;
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
 constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen werden: ";
@@ -78,7 +77,7 @@ int32_t TGame::initNewGame() {
   myGui = std::make_shared<TGui>();
   myGui->init();
   myGui->loadGraphics();
-  myGui->resetCrystal(kHintCrystal);
+  myGui->resetCrystal(kCrystalHint);
 
   myScene = std::make_shared<TScene>();
   myScene->loadGraphicsForGame();

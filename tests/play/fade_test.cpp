@@ -155,8 +155,13 @@ TEST_F(FadeTest, TheCursorIsHiddenWhileCoveringAndOverTheCoverWhileUncovering) {
   EXPECT_EQ(lastDraw().image, "cursor.png");
   EXPECT_EQ(std::make_tuple(lastDraw().x, lastDraw().y, lastDraw().alpha), std::make_tuple(300.0f, 200.0f, 1.0f));
 
-  gGame->myGui->flagNav = 2;  // the HUD draws a navigation cursor itself
-  frame();
+  // The HUD chooses its own cursor shape this frame and draws it itself.
+  const float t = static_cast<float>(sys_clock_ms());
+  gfx_clear_screen();
+  gGame->updateGame(t);
+  gGame->myGui->flagNav = kCursorDown;
+  gGame->drawGame(t);
+  gfx_flip(-1);
   EXPECT_NE(lastDraw().image, "cursor.png");
 
   requestFade(kFadeToLocation, 1);  // the fade brings the plain cursor back

@@ -38,8 +38,11 @@ TEST_F(GameStatesTest, ANewGameIsSetUpByTheDrawAfterTheChoiceAndOpensTheIntro) {
   EXPECT_EQ(gGameLogic->logicScene.size(), 86u);
   EXPECT_EQ(gGameLogic->currentSceneType, 0);
   EXPECT_EQ(gGameLogic->currentSceneID, 0);
+  // The first tutorial page is open.
   EXPECT_EQ(std::tie(gGuiMode, gFadeTargetId, gFadeState, gHeldItem, gMinigameToUnload),
-            std::make_tuple(0, -1, 0, -1, -1));
+            std::make_tuple(kGuiModeMessage, -1, 0, -1, -1));
+  EXPECT_EQ(gGame->myGui->flagMsgType, kMsgTutorial);
+  EXPECT_EQ(gGame->myGui->currentTutorial, 0);
   // Left as they were.
   EXPECT_EQ(gAutoSaveLastTick, 1234.0f);
   EXPECT_EQ(std::tie(gFadeColor, gFadeTargetKind), std::make_tuple(255, 1));

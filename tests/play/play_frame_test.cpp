@@ -69,6 +69,7 @@ TEST_F(PlayFrameTest, WhatRunsDependsOnTheKindOfSceneOnScreen) {
 
 TEST_F(PlayFrameTest, AClearedHiddenObjectLocationRewardsOncePerVisit) {
   startNewGame();
+  gGuiMode = kGuiModeNone;  // past the tutorial pages
   requestFade(kFadeToLocation, 2);
   framesWhileFadeState(kFadeCovering);
   ASSERT_EQ(gGame->myScene->sceneType, kSceneTypeHiddenObject);

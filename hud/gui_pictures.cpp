@@ -1,0 +1,165 @@
+// loadGraphics: every picture of the HUD, from the picture archive.
+#include <iterator>
+#include <string>
+
+#include "hud/gui.h"
+#include "logic/game_ids.h"
+#include "platform/text.h"
+
+namespace {
+
+// Inventory item pictures by item id; several items share one.
+constexpr const char* kInventoryFiles[] = {
+    "chiesel",      "stone",        "hammer",        "rope",          "gearwheel1",  "gearwheel2",
+    "gearwheel3",   "gearwheel4",   "metalring",     "symbols",       "axe",         "knife",
+    "rustyKey",     "plier",        "fuse",          "newspaper",     "goldKey",     "stoneleft",
+    "stoneright",   "knob",         "trophyboat",    "trophygreenhouse", "trophyoffice", "vinylDisk",
+    "trophybedroom", "trophygardenshed", "tweezers", "key1",          "key2",        "key3",
+    "key4",         "rock",         "queen",         "smallKey",      "corkScrew",   "crowbar",
+    "capsule",      "faucet",       "crystalBlue",   "jerrycan",      "funnel",      "hose",
+    "wire",         "aligatorClip", "medallionHammer", "handle",      "metalicPiece", "rubyRight",
+    "rubyLeft",     "craneLever",   "handkerchief",  "tinyKey",       "fish",        "bucket",
+    "hutKey",       "saphire1",     "fishingRod",    "gasLamp",       "saw",         "saphire1",
+    "trowel",       "ringHandle",   "ringHandle",    "pickaxe",       "matches",     "seeds",
+    "sulf",         "boards",       "scissors",      "chestKey",      "waterBucket", "chestKey",
+    "swordHandle",  "blade",        "rose",          "saphire1",      "fitil",       "dynamite",
+    "dynamite2",    "cross",        "magnet",        "crystalPink",   "diamondRing", "runes",
+    "seahorse",     "electricLamp", "electricLamp",  "metallicWheel", "torch",       "piston",
+    "yellow",       "red",          "blue",          "acid",          "crystalGreen", "acidPotion",
+};
+static_assert(std::size(kInventoryFiles) == 96);
+// Items from this id on are read through the archive's other spelling.
+constexpr int32_t kFirstCapitalisedInventoryItem = 80;
+constexpr const char* kCapitalisedInventoryFolder = "zip::Graphics.zip//Graphics/gui/inventory/";
+
+constexpr int kNoFlags = 0;
+
+// A single picture or a strip of `frames` cells cellW x cellH.
+struct PictureRow {
+  Image TGui::*field;
+  const char* path;  // under kGuiGraphicsFolder
+  int32_t cellW, cellH, frames;  // frames 0: a single picture
+  int flags;
+};
+constexpr PictureRow kPictures[] = {
+    {&TGui::imageCursor, "gui/cursor.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNav0, "gui/navup.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNav1, "gui/navright.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNav2, "gui/navdown.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNav3, "gui/navleft.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNavAction, "gui/navaction.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNavGrab, "gui/navgrab.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageNavObserve, "gui/navobserve.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageCursorSpark, "gui/cursorspark.png", 64, 64, 14, kImageAutoFlags},
+    {&TGui::cursorImage, "cursor.bmp", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMenuAndHint, "gui/hud_109_585.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageInventoryBoard, "gui/inventoryBoard235_606.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageBusola, "gui/busola.png", 93, 99, 54, kImageAutoFlags},
+    {&TGui::imageJournal, "gui/journal.png", 123, 122, 10, kImageAutoFlags},
+    {&TGui::imageButtonSkip, "gui/skip_1057_735.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageButtonTime, "gui/time_1057_735.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMinigameButtons, "gui/minigame.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMinigameReset, "gui/reset_over_61_103.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMinigameHint, "gui/hint_over_61_42.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageBlueCrystalSpin, "gui/bluespin.png", 49, 77, 16, kImageAutoFlags},
+    {&TGui::imageYellowCrystalSpin, "gui/yellowspin.png", 49, 77, 16, kImageAutoFlags},
+    {&TGui::imageMagentaCrystalSpin, "gui/magentaspin.png", 49, 77, 16, kImageAutoFlags},
+    {&TGui::animBlueCrystalFill, "gui/bluefill.png", 49, 77, 6, kImageAutoFlags},
+    {&TGui::animYellowCrystalFill, "gui/yellowfill.png", 49, 77, 6, kImageAutoFlags},
+    {&TGui::imageMenuAnimation, "gui/menuanimation.png", 83, 22, 30, kImageAutoFlags},
+    {&TGui::imageHintAnimation, "gui/hintanimation.png", 62, 22, 30, kImageAutoFlags},
+    {&TGui::imageSkipAnimation, "gui/skipanimation.png", 62, 22, 30, kImageAutoFlags},
+    {&TGui::imageTimeAnimation, "gui/timeanimation.png", 62, 22, 30, kImageAutoFlags},
+    {&TGui::imageTooltip, "gui/tooltip_inventory.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageLeftArrow, "gui/leftArrow.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageRightArrow, "gui/rightArrow.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageLeftArrowMouseOver, "gui/leftArrowMouseOver.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageRightArrowMouseOver, "gui/rightArrowMouseOver.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageInventorySlots, "gui/slots_362x673.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageJournalBig, "gui/jurnal.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMap1UI, "gui/map_1.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMap2UI, "gui/map_2.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMapIcon, "gui/thumbs_map_1_03.png", 124, 124, 7, kImageAutoFlags},
+    {&TGui::imageMapClose, "gui/closeMap.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageMsgItemFound, "gui/object_found_dialog_471_226.png", 0, 0, 0, kNoFlags},
+    {&TGui::blackLabel, "gui/blacklabel.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageDialog, "gui/storyBox.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMenuInGame, "gui/ingamemenu.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMouseOverResume, "gui/resume_579_208.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMouseOverMainMenu, "gui/mainmenu_579_429.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMouseOverYes, "gui/yes_482_437.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMouseOverNo, "gui/no_675_437.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMenuInGameExit, "gui/quit_418_218.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMenuInGameExitHo, "gui/quit_minigame_418_218.png", 0, 0, 0, kNoFlags},
+    {&TGui::imageMenuBulina, "gui/bulina.png", 0, 0, 0, kNoFlags},
+};
+// Loaded with the handle at the centre: they are drawn rotated about it.
+constexpr PictureRow kCentredPictures[] = {
+    {&TGui::particle1, "gui/p_smoke.png", 0, 0, 0, kImageAutoFlags},
+    {&TGui::imageHintSmoke, "gui/smoke.png", 0, 0, 0, kImageAutoFlags},
+};
+
+constexpr const char* kTutorialFiles[kTutorialPages] = {
+    "menu_53_593.png", "journal_24_483.png", "map_95_477.png",  "inventory_486_485.png",
+    "items.png",       "hint_420_459.png",   "skip_524_459.png", "time_524_459.png",
+};
+
+struct AnimationRow {
+  TAnimation TGui::*field;
+  const char* name;  // under the anim folder
+  int32_t frames;
+};
+constexpr int32_t kEffectCell = 128;
+constexpr AnimationRow kAnimations[] = {
+    {&TGui::guiAnimationHint, "fxHint.png", 31},
+    {&TGui::guiAnimationJournal1, "fxJournal.png", 44},
+    {&TGui::guiAnimationSpoof, "spoof.png", 14},
+};
+
+Image loadGuiPicture(const std::string& path, int flags) {
+  return gfx_load_image(kGuiGraphicsFolder + path, flags);
+}
+
+Image loadPicture(const PictureRow& row) {
+  const std::string address = kGuiGraphicsFolder + std::string(row.path);
+  if (row.frames == 0) return gfx_load_image(address, row.flags);
+  return gfx_load_anim_image(address, row.cellW, row.cellH, 0, row.frames, row.flags);
+}
+
+// `count` pictures prefix + k + suffix (k from `first`), flags 0.
+std::vector<Image> loadNumbered(const std::string& prefix, int32_t first, int32_t count, const std::string& suffix) {
+  std::vector<Image> pictures(count);
+  for (int32_t k = 0; k < count; ++k) pictures[k] = loadGuiPicture(prefix + txt_from_int(first + k) + suffix, kNoFlags);
+  return pictures;
+}
+
+}  // namespace
+
+int32_t TGui::loadGraphics() {
+  for (const PictureRow& row : kPictures) this->*row.field = loadPicture(row);
+  gfx_set_auto_center_handle(1);
+  for (const PictureRow& row : kCentredPictures) this->*row.field = loadPicture(row);
+  gfx_set_auto_center_handle(0);
+  for (const AnimationRow& row : kAnimations) (this->*row.field).Load(row.name, kEffectCell, kEffectCell, row.frames);
+
+  imageInventoryObject.assign(kNumberOfInventoryItems, nullptr);
+  for (int32_t id = 0; id < kNumberOfInventoryItems; ++id) {
+    const std::string file = std::string(kInventoryFiles[id]) + ".png";
+    imageInventoryObject[id] = id < kFirstCapitalisedInventoryItem
+                                   ? loadGuiPicture("gui/inventory/" + file, kNoFlags)
+                                   : gfx_load_image(kCapitalisedInventoryFolder + file, kNoFlags);
+  }
+  imageJournalPage = loadNumbered("gui/journal/page", 1, kNumberOfJournalPages, ".png");
+  imageJournalPageMaze = loadNumbered("gui/journal/maze", 1, kNumberOfMazePieces, ".png");
+  imageJournalCharacter = loadNumbered("gui/journal/", 0, kJournalPortraits, ".png");
+  imageDialogChar = loadNumbered("gui/char", 0, kDialogPortraits, ".png");
+
+  numberOfTutorial = kTutorialPages;
+  currentTutorial = 0;
+  imageTutorialBox.assign(numberOfTutorial, nullptr);
+  for (int32_t k = 0; k < numberOfTutorial; ++k)
+    imageTutorialBox[k] = loadGuiPicture(std::string("gui/tutorial/") + kTutorialFiles[k], kNoFlags);
+
+  makeLayoutTables();
+  return 0;
+}
