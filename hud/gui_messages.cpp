@@ -185,9 +185,8 @@ int32_t TGui::pressMessage(int32_t sceneType) {
   return 0;
 }
 
-// NOT BUILT YET beyond the flush: the next line comes with the story's
-// dialogue lines (TStory::advanceInStory).
 int32_t TGui::pressDialogue() {
+  if (gStory->advanceInStory() == 1) gGuiMode = kGuiModeNone;
   inp_flush_mouse();
   return 0;
 }
