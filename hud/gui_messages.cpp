@@ -8,7 +8,6 @@
 #include "hud/gui.h"
 #include "hud/gui_support.h"
 #include "logic/game_logic.h"
-#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
@@ -47,7 +46,7 @@ int32_t nextHintRow() {
 }  // namespace
 
 int32_t TGui::resetCrystal(int32_t kind) {
-  const float now = static_cast<float>(sys_clock_ms());
+  const float now = static_cast<float>(hudClockMs());
   if (kind == kCrystalSkip) {
     isSkipButtonPressed = 0;
     animYellowCrystalFillCurrentFrame = kGaugeEmpty;
@@ -61,7 +60,7 @@ int32_t TGui::resetCrystal(int32_t kind) {
 
 int32_t TGui::emptyTheBlueCrystal() {
   animBlueCrystalFillCurrentFrame = kGaugeEmpty;
-  animBlueCrystalFillTotalTimeElapsed = static_cast<float>(sys_clock_ms());
+  animBlueCrystalFillTotalTimeElapsed = static_cast<float>(hudClockMs());
   return 0;
 }
 
@@ -69,7 +68,7 @@ int32_t TGui::showMessage(const std::string& text) {
   textToDisplay = text;
   blackLabelSeconds = kCaptionSeconds;
   blackLabelActive = 1;
-  blackLabelTimer = sys_clock_ms();
+  blackLabelTimer = hudClockMs();
   return 0;
 }
 
@@ -106,7 +105,7 @@ int32_t TGui::createSpoof(int32_t x, int32_t y) {
   spoofPosY = y - kSpoofHalf;
   spoofFrame = 0;
   isSpoofPlaying = 1;
-  animSpoofLastChecked = static_cast<float>(sys_clock_ms());
+  animSpoofLastChecked = static_cast<float>(hudClockMs());
   return 0;
 }
 
@@ -135,7 +134,7 @@ int32_t TGui::useHint(int32_t sceneType) {
       hintAnimationPosX = entry->posX - gScreenOffsetX + entry->width / 2 - kHintSparkleHalf;
       hintAnimationPosY = entry->posY + entry->height / 2 - kHintSparkleHalf;
       hintAnimationFrame = 0;
-      animHintLastCheck = static_cast<float>(sys_clock_ms());
+      animHintLastCheck = static_cast<float>(hudClockMs());
       flagPlayHintAnimation = 1;
       break;
     }

@@ -1,7 +1,7 @@
 // TGui's set-up values, its small types and the fixed layout tables.
 #include "hud/gui.h"
+#include "hud/gui_support.h"
 
-#include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -106,7 +106,7 @@ int32_t TGui::init() {
     this->*c.currentFrame = 0;
     this->*c.frameTime = c.ms;
   }
-  const float now = static_cast<float>(sys_clock_ms());
+  const float now = static_cast<float>(hudClockMs());
   animBlueCrystalFillCurrentFrame = kGaugeEmpty;
   animBlueCrystalFillTotalTimeElapsed = now;
   animYellowCrystalFillCurrentFrame = kGaugeEmpty;

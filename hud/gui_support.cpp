@@ -1,6 +1,7 @@
 #include "hud/gui_support.h"
 
 #include "hud/gui.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "shell/state/fade.h"
 #include "shell/state/game_globals.h"
@@ -28,6 +29,9 @@ bool mouseInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int32_t my = inp_mouse_y();
   return x1 - gScreenOffsetX < mx && mx < x2 - gScreenOffsetX && y1 < my && my < y2;
 }
+
+// These steps run inside a frame, which holds the clock at its time.
+int32_t hudClockMs() { return sys_clock_ms(); }
 
 void playEffect(const Sound& sound) { gSounds->playSoundOnChannel(sound, gSettings->audioVolumeEffects); }
 

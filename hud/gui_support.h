@@ -1,6 +1,7 @@
 #pragma once
-// What the HUD's files share: the hit tests against the mouse, playing an
-// effect and requesting a fade.
+// What the HUD's files share: the hit tests against the mouse, the clock of
+// the steps that are given no frame time, playing an effect and requesting a
+// fade.
 
 #include <cstdint>
 
@@ -18,6 +19,11 @@ bool mouseInsideOrOnEdge(const TRect& rect);
 bool mouseInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // Whether the display point (mx, my) lies on the layout rectangle, edges included.
 bool pointOnRect(const TRect& rect, int32_t mx, int32_t my);
+
+// The frame's clock (ms) for the HUD's steps that are given no frame time:
+// set-up, refilling or emptying a gauge, and the captions and effects that
+// a press or the puzzle script starts.
+int32_t hudClockMs();
 
 // An effect on a new channel at the effects level.
 void playEffect(const Sound& sound);
