@@ -44,6 +44,7 @@ protected:
     gScreenOffsetX = 0;
     math_set_seed(1234);
     gGameLogic->createNewGame();
+    gHeldItem = kNoItem;  // as a game starts
     gui.init();
     snd_set_log(true);  // from here on
   }
@@ -99,6 +100,7 @@ protected:
     gGameLogic->currentSceneType = type;
     gGameLogic->currentSceneID = id;
   }
+  // The reference holds until the next hotspot is added.
   THotspot& addHotspot(int32_t type, int32_t x, int32_t y, int32_t w, int32_t h) {
     THotspot spot;
     spot.hotspotType = type;
