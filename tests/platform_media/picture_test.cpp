@@ -5,7 +5,6 @@
 
 #include <stdexcept>
 
-#include "bmp_bytes.h"
 #include "media_fixture.h"
 #include "platform/exceptions.h"
 #include "platform/gfx.h"
@@ -16,6 +15,7 @@
 #include "support/fixture_files.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
+#include "tools/encoders/encoders.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ TEST_F(PictureTest, BmpFormatsDecode) {
   argb.masks[3] = 0xFF000000u;
   cases.push_back({"32-bit with alpha mask", argb, {0x80FF0000u, 0x00000000u}});
   for (const BmpCase& c : cases) {
-    const Image image = gfx_load_image(put("b.bmp", make_bmp(c.layout)), 0);
+    const Image image = gfx_load_image(put("b.bmp", encode_bmp(c.layout)), 0);
     ASSERT_TRUE(image) << c.name;
     EXPECT_EQ(pixelsOf(image), c.expected) << c.name;
   }
@@ -114,12 +114,12 @@ TEST_F(PictureTest, BmpFormatsDecode) {
 
 // Damages a valid 4x4 24-bit BMP at byte `at`.
 std::string damaged(size_t at, std::string bytes) {
-  std::string b = make_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  std::string b = encode_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
   return b.replace(at, bytes.size(), bytes);
 }
 
 TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
-  const std::string good = make_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  const std::string good = encode_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
   ASSERT_TRUE(gfx_load_image(put("ok.bmp", good), 0));
   const std::pair<const char*, std::string> cases[] = {
       {"pixels cut short", good.substr(0, good.size() - 5)},
@@ -138,7 +138,7 @@ TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
 
   BmpLayout pal = layout(1, 1, 8, {0});
   pal.palette = {0};
-  std::string tooManyColours = make_bmp(pal);
+  std::string tooManyColours = encode_bmp(pal);
   tooManyColours.replace(46, 4, std::string("\x01\x01\x00\x00", 4));  // 257 colours
   EXPECT_FALSE(gfx_load_image(put("pal.bmp", tooManyColours), 0));
 }
@@ -146,7 +146,7 @@ TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
 TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
   BmpLayout pal = layout(2, 1, 8, {0, 5});
   pal.palette = {0xFFFFFFu};
-  const Image image = gfx_load_image(put("p.bmp", make_bmp(pal)), 0);
+  const Image image = gfx_load_image(put("p.bmp", encode_bmp(pal)), 0);
   ASSERT_TRUE(image);
   EXPECT_EQ(pixelsOf(image), (std::vector<uint32_t>{0xFFFFFFFFu, 0xFF000000u}));
 }
@@ -239,7 +239,7 @@ private:
 TEST_F(PictureTest, StreamErrorsWhileDecodingGiveNoPicture) {
   const std::string png = make_png_solid(32, 32, PngFormat::rgba, 0xFF112233u);
   const std::string jpeg = make_jpeg_bytes(32, 32, std::vector<uint32_t>(1024, 0xFF112233u));
-  const std::string bmp = make_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
+  const std::string bmp = encode_bmp(layout(4, 4, 24, std::vector<uint32_t>(16, 0xFF808080u)));
   for (const std::string* bytes : {&png, &jpeg, &bmp}) {
     for (size_t good : {size_t{0}, size_t{4}, bytes->size() / 2, bytes->size() - 1}) {
       FailingStream stream(*bytes, good);
@@ -267,7 +267,7 @@ TEST_F(PictureTest, MaskTurnsExactBlackTransparentOnlyInPicturesWithoutAlpha) {
       {"rgb png, auto flags", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), -1, 0x00000000u},
       {"rgb png, flags 0", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), 0, 0xFF000000u},
       {"grey png, auto flags", make_png_bytes(2, 1, PngFormat::grey, blackAndGrey), -1, 0x00000000u},
-      {"bmp, auto flags", make_bmp(bmp), -1, 0x00000000u},
+      {"bmp, auto flags", encode_bmp(bmp), -1, 0x00000000u},
       {"rgba png keeps its opaque black", make_png_bytes(2, 1, PngFormat::rgba, blackAndGrey), -1, 0xFF000000u},
   };
   for (const MaskCase& c : cases) {

@@ -1,21 +1,19 @@
 #pragma once
-// Picture fixtures: PNG files written with libpng.
-//
-// Pixels are given as 0xAARRGGBB, row by row from the top-left corner
-// (width * height values). Each format keeps what it can hold: grey formats
-// take the red byte as the grey level, formats without alpha drop the alpha.
+// Picture fixtures: PNG files (tools/encoders). Pixels as 0xAARRGGBB, row by
+// row from the top-left corner.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-enum class PngFormat {
-  grey,       // 8-bit grey
-  greyAlpha,  // 8-bit grey + alpha
-  rgb,        // 8-bit RGB
-  rgba,       // 8-bit RGBA
-};
+#include "tools/encoders/encoders.h"
 
-std::string make_png_bytes(int32_t width, int32_t height, PngFormat format, const std::vector<uint32_t>& pixels);
+inline std::string make_png_bytes(int32_t width, int32_t height, PngFormat format,
+                                  const std::vector<uint32_t>& pixels) {
+  return encode_png(width, height, format, pixels);
+}
 // Every pixel the same colour.
-std::string make_png_solid(int32_t width, int32_t height, PngFormat format, uint32_t argb);
+inline std::string make_png_solid(int32_t width, int32_t height, PngFormat format, uint32_t argb) {
+  return encode_png(width, height, format,
+                    std::vector<uint32_t>(static_cast<size_t>(width) * static_cast<size_t>(height), argb));
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +16,15 @@ namespace {
 int run_gendata(const std::string& arguments) {
   const std::string command = std::string("\"") + GENDATA_PROGRAM + "\" " + arguments + " > /dev/null 2>&1";
   return std::system(command.c_str());
+}
+
+// The exit status of a run, with what it printed on standard error.
+int run_gendata(const std::string& arguments, const TempDir& dir, std::string& errors) {
+  const std::string command =
+      std::string("\"") + GENDATA_PROGRAM + "\" " + arguments + " > /dev/null 2> \"" + dir.file("errors") + "\"";
+  const int status = std::system(command.c_str());
+  errors = dir.read("errors");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -31,4 +42,20 @@ TEST(Gendata, RefusesIncompleteOrUnknownOptions) {
   EXPECT_NE(run_gendata(out + " --font \"" + dir.file("no-such-font.ttf") + "\""), 0);
   EXPECT_NE(run_gendata(out + " --font \"" GENDATA_FONT "\" --colour red"), 0);
   EXPECT_EQ(dir.read("MANIFEST"), "");
+}
+
+TEST(Gendata, ABadNumberOfMusicSecondsIsAClearErrorWithStatusTwo) {
+  TempDir dir;
+  const std::string options = "--out \"" + dir.path().string() + "/game\" --font \"" GENDATA_FONT "\" --music-seconds ";
+  for (const char* value : {"abc", "12x", "0", "-3", "99999999999", "3601"}) {
+    std::string errors;
+    EXPECT_EQ(run_gendata(options + "\"" + value + "\"", dir, errors), 2) << value;
+    EXPECT_EQ(errors, std::string("gendata: --music-seconds takes a whole number from 1 to 3600, not \"") + value +
+                          "\"\n")
+        << value;
+  }
+  std::string errors;
+  EXPECT_EQ(run_gendata("--out \"" + dir.path().string() + "/game\" --font", dir, errors), 2);
+  EXPECT_NE(errors.find("--font needs a value"), std::string::npos) << errors;
+  EXPECT_EQ(dir.read("game/MANIFEST"), "");
 }

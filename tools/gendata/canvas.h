@@ -21,6 +21,8 @@ public:
   int width() const { return width_; }
   int height() const { return height_; }
   uint32_t at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+  // Row by row from the top-left corner.
+  const std::vector<uint32_t>& pixels() const { return pixels_; }
 
   // Pixels outside the canvas are left out.
   void set(int x, int y, uint32_t colour);

@@ -15,13 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "encoders.h"
 #include "level_builder.h"
 #include "level_writer.h"
 #include "picture_catalog.h"
 #include "placeholders.h"
 #include "sound_list.h"
-#include "zip_writer.h"
+#include "tools/encoders/encoders.h"
 
 namespace fs = std::filesystem;
 
@@ -32,6 +31,8 @@ constexpr const char* kArchiveAddress = "zip::graphics.zip//graphics/";
 constexpr const char* kUpperCaseAddress = "zip::Graphics.zip//Graphics/";
 constexpr const char* kFontEntry = "graphics/Melbourne_reg.otf";
 constexpr double kPi = 3.14159265358979323846;
+// The archive is deflated at the fastest level: placeholder pictures pack small anyway.
+constexpr int kZipLevel = 1;
 
 // A file to make: its name and how to make its bytes.
 struct Job {
@@ -153,6 +154,13 @@ void add_level_pictures(std::vector<Job>& jobs, std::vector<Listed>& listed, con
   }
 }
 
+// Mono or stereo 16-bit samples, interleaved.
+struct Sound {
+  int rate;
+  int channels;
+  std::vector<int16_t> samples;
+};
+
 Sound make_sound(const SoundRow& row) {
   Sound sound;
   sound.rate = row.music ? 44100 : 22050;
@@ -174,6 +182,19 @@ Sound make_sound(const SoundRow& row) {
   return sound;
 }
 
+std::string encode_wav_file(const Sound& sound) {
+  std::string pcm;
+  for (int16_t s : sound.samples) put16(pcm, static_cast<uint16_t>(s));
+  return encode_wav(sound.rate, sound.channels, 16, pcm);
+}
+
+std::string encode_ogg_file(const Sound& sound, int serial) {
+  std::vector<float> samples;
+  samples.reserve(sound.samples.size());
+  for (int16_t s : sound.samples) samples.push_back(static_cast<float>(s / 32768.0));
+  return encode_ogg(sound.rate, sound.channels, samples, serial);
+}
+
 void add_sounds(std::vector<Job>& jobs, int musicSeconds) {
   int serial = 1;
   for (const SoundRow& listedRow : sound_list()) {
@@ -186,7 +207,7 @@ void add_sounds(std::vector<Job>& jobs, int musicSeconds) {
     const int s = serial++;
     jobs.push_back({"sounds/" + file, [row, wav, s] {
                       const Sound sound = make_sound(row);
-                      return wav ? encode_wav(sound) : encode_ogg(sound, s);
+                      return wav ? encode_wav_file(sound) : encode_ogg_file(sound, s);
                     }});
   }
 }
@@ -251,12 +272,14 @@ void write_game_folder(const FolderOptions& options) {
   }
   entries.emplace(kFontEntry, &font);
   {
-    ZipWriter zip((out / kArchive).string());
+    std::vector<ZipEntry> zipEntries;
     for (const auto& [name, data] : entries) {
       const bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
-      zip.add(name, *data, jpeg);  // JPEG does not deflate: stored
+      ZipEntry entry(name, *data, !jpeg);  // JPEG does not deflate: stored
+      entry.level = kZipLevel;
+      zipEntries.push_back(std::move(entry));
     }
-    zip.close();
+    write_file(out / kArchive, encode_zip(zipEntries));
   }
 
   std::map<std::string, const std::string*> folder;

@@ -2,9 +2,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
-#include "encoders.h"
+#include "tools/encoders/encoders.h"
 
 namespace {
 
@@ -130,18 +132,46 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
   return canvas;
 }
 
+namespace {
+
+// Masked loads take pure black as transparent, and the codec's rounding turns
+// the darkest ink next to a bright fill into black: no JPEG sample is darker
+// than this.
+constexpr uint32_t kDarkestSample = 40;
+
+std::vector<uint32_t> above_black(const std::vector<uint32_t>& pixels) {
+  std::vector<uint32_t> out(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    uint32_t c = pixels[i] & 0xff000000u;
+    for (int shift : {16, 8, 0}) c |= std::max((pixels[i] >> shift) & 0xff, kDarkestSample) << shift;
+    out[i] = c;
+  }
+  return out;
+}
+
+// Flat placeholder pictures: the fastest level still packs them small.
+constexpr int kPngLevel = 1;
+
+}  // namespace
+
 std::string encode_picture(const std::string& name, const Canvas& canvas, Look look) {
+  const int w = canvas.width();
+  const int h = canvas.height();
   if (ends_with(name, ".bmp")) {
-    return encode_bmp(canvas);
+    BmpLayout bmp;
+    bmp.width = w;
+    bmp.height = h;
+    bmp.pixels = canvas.pixels();
+    return encode_bmp(bmp);
   }
   if (ends_with(name, ".jpg")) {
-    return encode_jpeg(canvas, look == Look::GreyJpeg ? JpegKind::Grey : JpegKind::Rgb, kJpegQuality);
+    return encode_jpeg(w, h, above_black(canvas.pixels()), kJpegQuality, look == Look::GreyJpeg);
   }
   switch (look) {
-    case Look::Grey: return encode_png(canvas, PngKind::Grey);
-    case Look::GreyAlpha: return encode_png(canvas, PngKind::GreyAlpha);
-    case Look::Rgb: return encode_png(canvas, PngKind::Rgb);
-    default: return encode_png(canvas, PngKind::Rgba);
+    case Look::Grey: return encode_png(w, h, PngFormat::grey, canvas.pixels(), kPngLevel);
+    case Look::GreyAlpha: return encode_png(w, h, PngFormat::greyAlpha, canvas.pixels(), kPngLevel);
+    case Look::Rgb: return encode_png(w, h, PngFormat::rgb, canvas.pixels(), kPngLevel);
+    default: return encode_png(w, h, PngFormat::rgba, canvas.pixels(), kPngLevel);
   }
 }
 

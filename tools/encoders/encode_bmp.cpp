@@ -1,16 +1,8 @@
-#include "bmp_bytes.h"
-
 #include <cstdlib>
 
+#include "tools/encoders/encoders.h"
+
 namespace {
-void put16(std::string& s, uint32_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, uint32_t v) {
-  put16(s, v & 0xFFFF);
-  put16(s, v >> 16);
-}
 uint32_t packMasked(uint32_t argb, const uint32_t masks[4]) {
   uint32_t out = 0;
   const int shifts[4] = {16, 8, 0, 24};
@@ -28,7 +20,7 @@ uint32_t packMasked(uint32_t argb, const uint32_t masks[4]) {
 }
 }  // namespace
 
-std::string make_bmp(const BmpLayout& layout) {
+std::string encode_bmp(const BmpLayout& layout) {
   const int32_t w = layout.width;
   const int32_t h = std::abs(layout.height);
   const bool withAlphaMask = layout.bitFields && layout.masks[3] != 0;

@@ -1,24 +1,19 @@
-#include "support/jpeg_writer.h"
-
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 #include <cstdlib>
 #include <jpeglib.h>
-#include <stdexcept>
 
-namespace {
-uint8_t channel(uint32_t argb, int shift) { return static_cast<uint8_t>((argb >> shift) & 0xFF); }
-}  // namespace
+#include "tools/encoders/encoders.h"
+#include "tools/encoders/pixels.h"
 
-std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality,
-                            bool grey, bool progressive) {
-  if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
-    throw std::invalid_argument("jpeg writer: pixel count does not match the size");
+std::string encode_jpeg(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality, bool grey,
+                        bool progressive) {
+  check_pixel_count("jpeg writer", width, height, pixels);
   const int channels = grey ? 1 : 3;
-  std::vector<JSAMPLE> row(static_cast<size_t>(width * channels));
+  std::vector<JSAMPLE> row(static_cast<size_t>(width) * static_cast<size_t>(channels));
 
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr jerr{};
-  cinfo.err = jpeg_std_error(&jerr);  // the fixture's sizes are valid, so libjpeg never fails here
+  cinfo.err = jpeg_std_error(&jerr);  // the sizes are checked, so libjpeg never fails here
   jpeg_create_compress(&cinfo);
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
@@ -32,13 +27,13 @@ std::string make_jpeg_bytes(int32_t width, int32_t height, const std::vector<uin
   if (progressive) jpeg_simple_progression(&cinfo);
   jpeg_start_compress(&cinfo, TRUE);
   for (int32_t y = 0; y < height; ++y) {
-    size_t k = 0;
+    JSAMPLE* p = row.data();
     for (int32_t x = 0; x < width; ++x) {
-      const uint32_t p = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-      row[k++] = channel(p, 16);
+      const uint32_t c = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+      *p++ = channel_of(c, 16);
       if (!grey) {
-        row[k++] = channel(p, 8);
-        row[k++] = channel(p, 0);
+        *p++ = channel_of(c, 8);
+        *p++ = channel_of(c, 0);
       }
     }
     JSAMPROW rows[1] = {row.data()};
