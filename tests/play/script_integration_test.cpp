@@ -1,0 +1,138 @@
+// The puzzle script played on the generated game folder: presses at layout
+// positions through the frame loop, fades between locations, the model read
+// only to check what happened.
+
+#include "logic/locations.h"
+#include "play_fixture.h"
+
+namespace {
+
+class ScriptIntegrationTest : public PlayTest {
+protected:
+  void writeGameFolder() override { io_set_game_folder(GLIMMER_GAME_DIR); }
+
+  void SetUp() override {
+    PlayTest::SetUp();
+    if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1)
+      GTEST_SKIP() << "the game folder is written by the game_data target";
+    startNewGame();
+  }
+
+  // Walks to `location` through a black fade, until the cover is gone.
+  void walkTo(int32_t location) {
+    ASSERT_EQ(requestFade(kFadeToLocation, location), 1);
+    framesWhileFadeState(kFadeCovering);
+    framesWhileFadeState(kFadeUncovering);
+    ASSERT_EQ(gGame->myScene->sceneID, location);
+  }
+
+  // A click at a layout point and the frame that sees it.
+  void clickLayout(int32_t x, int32_t y) {
+    headless_click_layout(x, y);
+    frame();
+    frame();
+  }
+
+  // The quest object `id` of the shown location.
+  const TQuestObject* questObject(int32_t id) const {
+    for (const TQuestObject& o : gGame->myScene->qo)
+      if (o.Id == id) return &o;
+    return nullptr;
+  }
+  void clickQuestObject(int32_t id) {
+    const TQuestObject* o = questObject(id);
+    ASSERT_NE(o, nullptr) << "quest object " << id << " in location " << gGame->myScene->sceneID;
+    clickLayout(o->PosX + o->imgWidth / 2, o->PosY + o->imgHeight / 2);
+  }
+
+  TGameLogic& model() { return *gGameLogic; }
+};
+
+constexpr int32_t kKnobX = 636, kKnobY = 166, kWheelY = 350;
+constexpr int32_t kWheelX[4] = {454, 583, 715, 845};
+
+TEST_F(ScriptIntegrationTest, CodeLockOpensWithItsCodeAndRefusesAnother) {
+  walkTo(kLocationStaircase);
+  walkTo(kLocationOutsideChest);
+  // The knob is put on by an item rule; here it is in place already.
+  model().logicFlag[27] = 1;
+  model().previousScene = kLocationStaircase;
+
+  // 3-5-7-8 is refused; the knob fixes the wheels and frees them again.
+  const int32_t wrong[4] = {3, 5, 7, 8};
+  for (int32_t w = 0; w < 4; ++w)
+    for (int32_t n = 0; n < wrong[w]; ++n) clickLayout(kWheelX[w], kWheelY);
+  clickLayout(kKnobX, kKnobY);
+  EXPECT_EQ(model().logicFlag[27], 2);
+  EXPECT_EQ(model().InvetoryObject[12].taken, 0);
+  EXPECT_EQ(gGuiMode, 0);
+  clickLayout(kWheelX[3], kWheelY);  // fixed: no turn
+  EXPECT_EQ(model().logicFlag[26], 8);
+  clickLayout(kKnobX, kKnobY);
+  EXPECT_EQ(model().logicFlag[27], 1);
+
+  // One more turn of the last wheel makes 3-5-7-9.
+  clickLayout(kWheelX[3], kWheelY);
+  EXPECT_EQ(soundCalls("cue", "openChest.ogg"), 0);
+  clickLayout(kKnobX, kKnobY);
+  EXPECT_EQ(model().InvetoryObject[12].taken, 1);
+  EXPECT_EQ(model().logicScene[kLocationOutsideChest].sceneOpen, 0);
+  EXPECT_EQ(gGuiMode, kGuiModeMessage);
+  EXPECT_EQ(soundCalls("cue", "openChest.ogg"), 1);
+  EXPECT_EQ(gFadeTargetId, kLocationStaircase);
+  framesWhileFadeState(kFadeCovering);
+  EXPECT_EQ(gGame->myScene->sceneID, kLocationStaircase);
+}
+
+TEST_F(ScriptIntegrationTest, NinePiecesOfTheMazeMapOpenTheMaze) {
+  // Piece 4 comes from an item rule (the tweezers at the mirror), and the
+  // cork over piece 8 is drawn by another (the corkscrew): both are done here.
+  model().journalMazeItem[4] = 1;
+  model().logicFlag[43] = 1;
+  // Pieces that item rules bring to light are made to lie in their places.
+  const std::pair<int32_t, int32_t> pieces[] = {
+      {kLocationFireplace, 18}, {kLocationFireplace, 23}, {kLocationBeachStairs, 19},
+      {kLocationGardenshedExtension, 20}, {kLocationPiano, 29}, {kLocationBoatshed, 30},
+      {kLocationBackyard, 32}, {kLocationLibraryCork, 36},
+  };
+  for (auto [location, id] : pieces) model().logicObject[id].isAlive = 1;
+
+  for (auto [location, id] : pieces) {
+    EXPECT_EQ(model().logicScene[kLocationMazeCenter].sceneOpen, 0) << id;
+    if (gGame->myScene->sceneID != location) walkTo(location);
+    clickQuestObject(id);
+    EXPECT_EQ(model().logicObject[id].isAlive, 0) << id;
+  }
+  for (int32_t k = 0; k < kNumberOfMazePieces; ++k) EXPECT_EQ(model().journalMazeItem[k], 1) << k;
+  EXPECT_EQ(model().logicJournal[6].taken, 1);
+  EXPECT_EQ(model().logicScene[kLocationMazeCenter].sceneOpen, 1);
+  EXPECT_EQ(model().logicObjective[5].isActive, 1);
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  EXPECT_EQ(gStory->currentDialogID, 20);
+}
+
+TEST_F(ScriptIntegrationTest, FirstEntryOfTheMainHall) {
+  walkTo(kLocationMainHall);
+  EXPECT_EQ(model().logicFlag[18], 1);
+  EXPECT_EQ(model().logicJournal[3].taken, 1);
+  EXPECT_EQ(model().logicJournal[3].pageNumber, 1);
+  EXPECT_EQ(model().logicObjective[0].isActive, 0);
+  EXPECT_EQ(model().logicObjective[1].isActive, 1);
+  EXPECT_EQ(gGuiMode, 0);
+}
+
+TEST_F(ScriptIntegrationTest, HiddenObjectLocationAsksForItsObjectOfTheVisit) {
+  walkTo(kLocationCarHiddenObjects);
+  EXPECT_EQ(gGame->myScene->ho.at(28).objectMustBeFound, 1);
+  EXPECT_EQ(gGame->myScene->ho.at(28).isHO, 1);
+  EXPECT_EQ(gGame->finishSceneCalled, 0);
+
+  walkTo(kLocationRoadCar);
+  model().logicScene[kLocationCarHiddenObjects].sceneVisited = 1;
+  walkTo(kLocationCarHiddenObjects);
+  EXPECT_EQ(gGame->myScene->ho.at(0).objectMustBeFound, 1);
+  EXPECT_EQ(gGame->myScene->ho.at(0).isHO, 1);
+  EXPECT_EQ(gGame->myScene->ho.at(28).objectMustBeFound, 0);
+}
+
+}  // namespace
