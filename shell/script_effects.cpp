@@ -1,5 +1,7 @@
 #include "shell/script_effects.h"
 
+#include <string>
+
 #include "frontend/story.h"
 #include "hud/gui.h"
 #include "logic/rules/rule.h"
@@ -21,12 +23,10 @@ void ScriptEffects::playSound(rules::SoundEffect sound) {
   gSounds->playSoundOnChannel((*gSounds).*effect.field, gSettings->audioVolumeEffects);
 }
 
-// The caption bar, the journal notice, the smoke puff and the particle
-// trail are drawn by the HUD, which does not show them yet.
-void ScriptEffects::showMessage(std::string_view) {}
-void ScriptEffects::showJournalNew() {}
-void ScriptEffects::createSpoof(int32_t, int32_t) {}
-void ScriptEffects::makeParticles(int32_t, int32_t) {}
+void ScriptEffects::showMessage(std::string_view text) { game_.myGui->showMessage(std::string(text)); }
+void ScriptEffects::showJournalNew() { game_.myGui->showJournalNew(); }
+void ScriptEffects::createSpoof(int32_t x, int32_t y) { game_.myGui->createSpoof(x, y); }
+void ScriptEffects::makeParticles(int32_t x, int32_t y) { game_.myGui->guiParticle.make(x, y); }
 
 void ScriptEffects::showMsgBox(int32_t item) { game_.myGui->showMsgBox(item); }
 void ScriptEffects::showTutorial(int32_t page) { game_.myGui->showTutorial(page); }

@@ -94,6 +94,21 @@ protected:
     return Globals::GetInstance()->resetTheFadeEffect();
   }
 
+  // A left click at a layout point and the two frames that see its press and
+  // its release.
+  void clickLayout(int32_t x, int32_t y) {
+    headless_click_layout(x, y);
+    frame();
+    frame();
+  }
+  static constexpr int32_t kOverlayOkX = 743, kOverlayOkY = 403;  // the message box's OK button
+  // Clicks through whatever overlay is open (tutorial pages, dialogue lines,
+  // message boxes at their OK button) until none is.
+  void closeOverlays() {
+    for (int n = 0; n < 50 && gGuiMode != 0; ++n) clickLayout(kOverlayOkX, kOverlayOkY);
+    ASSERT_EQ(gGuiMode, 0);
+  }
+
   // Frames until the fade state leaves `state`; -1 when it stays for `limit`.
   int framesWhileFadeState(int32_t state, int limit = 1000) {
     for (int n = 1; n <= limit; ++n) {

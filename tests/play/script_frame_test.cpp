@@ -17,6 +17,7 @@ protected:
   void SetUp() override {
     PlayTest::SetUp();
     startNewGame();
+    closeOverlays();
     walkTo(kLocationRoadCar);
     gGameLogic->logicFlag[18] = 1;  // the car's fuse-box lid opens from now on
   }

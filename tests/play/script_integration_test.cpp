@@ -16,6 +16,7 @@ protected:
     if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1)
       GTEST_SKIP() << "the game folder is written by the game_data target";
     startNewGame();
+    closeOverlays();
   }
 
   // Walks to `location` through a black fade, until the cover is gone.
@@ -24,13 +25,6 @@ protected:
     framesWhileFadeState(kFadeCovering);
     framesWhileFadeState(kFadeUncovering);
     ASSERT_EQ(gGame->myScene->sceneID, location);
-  }
-
-  // A click at a layout point and the frame that sees it.
-  void clickLayout(int32_t x, int32_t y) {
-    headless_click_layout(x, y);
-    frame();
-    frame();
   }
 
   // The quest object `id` of the shown location.
@@ -65,6 +59,7 @@ TEST_F(ScriptIntegrationTest, CodeLockOpensWithItsCodeAndRefusesAnother) {
   clickLayout(kKnobX, kKnobY);
   EXPECT_EQ(model().logicFlag[27], 2);
   EXPECT_EQ(model().InvetoryObject[12].taken, 0);
+  EXPECT_EQ(gGame->myGui->textToDisplay, "Das ist der falsche Code.");
   EXPECT_EQ(gGuiMode, 0);
   clickLayout(kWheelX[3], kWheelY);  // fixed: no turn
   EXPECT_EQ(model().logicFlag[26], 8);
@@ -118,6 +113,8 @@ TEST_F(ScriptIntegrationTest, FirstEntryOfTheMainHall) {
   EXPECT_EQ(model().logicJournal[3].pageNumber, 1);
   EXPECT_EQ(model().logicObjective[0].isActive, 0);
   EXPECT_EQ(model().logicObjective[1].isActive, 1);
+  EXPECT_EQ(gGame->myGui->textToDisplay, "Ich sehe kaum die Hand vor Augen. Irgendwo muss doch das Licht angehen.");
+  EXPECT_EQ(gGame->myGui->flagNewEntryInJournalAnimation, 1);
   EXPECT_EQ(gGuiMode, 0);
 }
 
