@@ -62,20 +62,24 @@ concept HasCheckHand = requires(M& m) {
   { m.checkHand() } -> std::same_as<int32_t>;
 };
 
-// Whether the calls of M are those of its row.
+// Whether the calls of M are those of its row. The row is found by
+// reference: a sanitizer build does not take a table pointer's comparison
+// with null as a constant expression.
 template <class M>
 consteval bool matchesItsRow() {
-  const TMinigameRow* row = minigameRow(M::kId);
-  if (row == nullptr) return false;
-  const bool input = row->input == TInputArgs::Position ? TakesPosition<M> : TakesPositionAndHeldItem<M>;
-  bool update = false;
-  switch (row->update) {
-    case TUpdateArgs::NoArgs: update = UpdatesWithoutArgs<M>; break;
-    case TUpdateArgs::Time: update = UpdatesWithTime<M>; break;
-    case TUpdateArgs::TimeAndHold: update = UpdatesWithTimeAndHold<M>; break;
+  for (const TMinigameRow& row : kMinigames) {
+    if (row.id != M::kId) continue;
+    const bool input = row.input == TInputArgs::Position ? TakesPosition<M> : TakesPositionAndHeldItem<M>;
+    bool update = false;
+    switch (row.update) {
+      case TUpdateArgs::NoArgs: update = UpdatesWithoutArgs<M>; break;
+      case TUpdateArgs::Time: update = UpdatesWithTime<M>; break;
+      case TUpdateArgs::TimeAndHold: update = UpdatesWithTimeAndHold<M>; break;
+    }
+    const bool checkHand = (row.checkHand != TCheckHand::Absent) == HasCheckHand<M>;
+    return input && update && checkHand;
   }
-  const bool checkHand = (row->checkHand != TCheckHand::Absent) == HasCheckHand<M>;
-  return input && update && checkHand;
+  return false;
 }
 
 template <class M>
