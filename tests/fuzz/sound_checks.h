@@ -1,0 +1,9 @@
+#pragma once
+// What the sound targets do with whatever decoded: its length, and its
+// frames read from the start (a bounded number of them).
+
+#include <memory>
+
+class TSoundData;
+
+void fuzz_use_sound(const std::shared_ptr<TSoundData>& sound);
