@@ -6,7 +6,8 @@
 #include <string_view>
 
 // Writes one line: the UTF-8 text, then CR LF, to standard output, flushed.
-// The text is data, never a format.
+// The text is data, never a format. A line that standard output does not
+// take (closed, or a pipe without reader once SIGPIPE is ignored) is dropped.
 void io_print(std::string_view text);
 
 // Tests: every line is also handed to the capture (without CR LF) while one

@@ -19,6 +19,11 @@ void sys_set_exit_hook(std::function<void(int)> hook);
 // signal on standard error and end with a non-zero status (128 + signal).
 void sys_install_fault_handlers();
 
+// Ignores SIGPIPE for the process: a write to a pipe whose reader has gone
+// (standard output into a pager that quit) then fails instead of ending the
+// program. Start-up calls it before the first log line.
+void sys_ignore_broken_pipe();
+
 // Released-object collection: objects are freed at their last release, so
 // there is nothing to collect.
 inline void gc_collect() {}

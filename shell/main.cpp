@@ -7,6 +7,9 @@
 #include "shell/startup.h"
 
 int main() {
+  // Sound: a closed standard output (a pager that quit) must not end the game
+  // at its next log line, before an autosave.
+  sys_ignore_broken_pipe();
   sys_install_fault_handlers();
   io_use_executable_folder();
   runGuarded([] {

@@ -43,6 +43,8 @@ void sys_fail(const std::string& message, int status) {
 
 void sys_set_exit_hook(std::function<void(int)> hook) { exitHook() = std::move(hook); }
 
+void sys_ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
+
 void sys_install_fault_handlers() {
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onFault);
 }

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -58,6 +62,25 @@ TEST(SystemDeathTest, FaultsEndWithANonZeroStatusAndAMessage) {
         std::raise(SIGFPE);
       },
       testing::ExitedWithCode(128 + SIGFPE), "floating-point exception");
+}
+
+// Standard output a pipe whose reader has gone: the log lines are dropped and
+// the program goes on (without the start-up call it died of SIGPIPE, 141).
+TEST(SystemDeathTest, LogLinesIntoAPipeWithoutReaderAreDropped) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        sys_ignore_broken_pipe();
+        int ends[2];
+        if (pipe(ends) != 0) std::_Exit(2);
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        io_print("autosave now normal");
+        io_print("saving");
+        std::fputs("still running", stderr);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "still running");
 }
 
 TEST(Log, LinesEndInCrLfAndTextIsNeverAFormat) {
