@@ -55,11 +55,19 @@ int32_t TGame::updateAutoSave(float t) {
       break;
     default: return 0;
   }
-  // Sound: saveGame has logged why; the counter stays full so the next tick tries
-  // again instead of a minute later.
-  if (!saved) {
+  if (saved) {
+    autoSaveFailures = 0;
+    return 0;
+  }
+  // Sound: saveGame has logged why. The first failure is tried again at the
+  // next tick (a passing hold on the file); after that the minute period
+  // holds, so a folder that can never be written costs one attempt a minute
+  // instead of one a second for ever.
+  if (++autoSaveFailures == 1) {
     io_print("autosave failed, trying again in a second");
     gAutoSaveTicks = kTicksToAutoSave;
+  } else {
+    gAutoSaveTicks = 0;
   }
   return 0;
 }

@@ -29,7 +29,12 @@ int32_t TGame::updateFadeEffect() {
     if (gFadeAlpha > kFullCover) {
       gFadeAlpha = kFullCover;
       gFadeState = kFadeUncovering;
-      loadFadeTarget();
+      // Sound: a fade that leaves nothing keeps the minigame on screen with
+      // its pictures (they used to be dropped as the cover went).
+      if (!loadFadeTarget() && gMinigameToUnload != kNoMinigame) {
+        io_print("minigame " + txt_from_int(gMinigameToUnload) + " stays: its pictures are kept");
+        gMinigameToUnload = kNoMinigame;
+      }
     }
   } else if (gFadeState == kFadeUncovering) {
     gFadeAlpha = static_cast<float>(static_cast<double>(gFadeAlpha) - static_cast<double>(coverStep()));
@@ -42,11 +47,11 @@ int32_t TGame::updateFadeEffect() {
   return 0;
 }
 
-void TGame::loadFadeTarget() {
+bool TGame::loadFadeTarget() {
   // The target may have been changed since the request was checked.
   if (!fadeTargetExists(gFadeTargetKind, gFadeTargetId)) {
     io_print("fade target not loaded: there is no " + fadeTargetText());
-    return;
+    return false;
   }
   const int32_t id = gFadeTargetId;
   if (gFadeTargetKind == kFadeToLocation) {
@@ -54,7 +59,7 @@ void TGame::loadFadeTarget() {
     // model still naming the location on screen; the cover is taken away.
     if (myScene->nextScene(id) != kLevelRead) {
       io_print("location " + txt_from_int(id) + " not entered: its level file was not read");
-      return;
+      return false;
     }
     prepareScene(id, gGameLogic->logicScene[id].sceneVisited);
     myScene->finishLoadingTheScene();
@@ -66,6 +71,7 @@ void TGame::loadFadeTarget() {
     gGameLogic->currentSceneType = kSceneTypeMinigame;
     myGui->resetCrystal(kCrystalSkip);
   }
+  return true;
 }
 
 int32_t TGame::drawFadeEffect() {

@@ -36,7 +36,8 @@ public:
   // Play frames of a location without a fade: a tick whenever 1000 ms have
   // passed since the last one; the 60th tick saves (a hidden-object location
   // is saved as the location it was entered from). A save that fails is
-  // tried again at the next tick.
+  // tried again at the next tick once, then a minute later each time; the
+  // failure is logged once until a save succeeds.
   int32_t updateAutoSave(float t);
   // Play frames without a fade: notices that the music track ended and, on
   // the 60th one-second tick after that, plays the track of musicProgress.
@@ -103,6 +104,7 @@ public:
   std::shared_ptr<TMiniGameLab> minigameLab;                    // 13
   int32_t finishSceneCalled = 0;                                // 1 once the shown location's reward went out
   int32_t mustShowLoadingScreen = 0;                            // pending game start: 0 none, 1 new, 2 continue
+  int32_t autoSaveFailures = 0;                                 // autosaves failed since the last that worked
 
 private:
   // The thirteen minigames, new, into their fields (not initialised).
@@ -115,8 +117,9 @@ private:
   // The cursor picture at the mouse with the current alpha (frame 0, not
   // shifted by gScreenOffsetX).
   void drawCursor();
-  // Loads the target of the fade at full cover.
-  void loadFadeTarget();
+  // Loads the target of the fade at full cover; false when the player stays
+  // where they are (the target is gone or its level cannot be read).
+  bool loadFadeTarget();
 };
 
 // Top-level states (gGameState).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (tests/fuzz/) with clang, libFuzzer, ASan and UBSan
-# into build-fuzz/ and runs each for the given time from its committed corpus
-# (tests/fuzz/corpus/<target>/ and tests/fixtures/damaged/<target>_*).
+# into build-fuzz/ and runs each for the given time from its committed seeds
+# (tests/fuzz/corpus/<target>/; the font target starts from the system's
+# DejaVu Sans, the game's font). The damaged fixtures are only replayed by
+# the test suite: the huge pictures among them would slow every mutation.
 # A finding (crash, sanitizer report, leak, timeout, out of memory) leaves its
 # input in build-fuzz/findings/<target>/ and makes the script fail.
 # Usage: tools/fuzz.sh [seconds per target, default 30] [target...]
@@ -44,7 +46,10 @@ for name in "${targets[@]}"; do
   findings="$build/findings/$name"
   mkdir -p "$corpus" "$findings"
   cp -n tests/fuzz/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
-  cp -n tests/fixtures/damaged/"$name"_* "$corpus"/ 2>/dev/null || true
+  if [ "$name" = font ]; then
+    cp -n /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$corpus"/ 2>/dev/null ||
+      cp -n tests/fixtures/damaged/font_* "$corpus"/
+  fi
   echo "== $name: $seconds s"
   if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/tests/fuzz/fuzz_$name" "$corpus" \
       -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \

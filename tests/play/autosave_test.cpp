@@ -89,6 +89,32 @@ TEST_F(AutoSaveTest, AFailedSaveIsTriedAgainAtTheNextTick) {
   EXPECT_FALSE(printedLine("game saved"));
 }
 
+// A save folder that can never be written: two minutes of play try at the
+// 60th tick, once more at the next, then a minute later; the autosave's
+// failure is logged once. A save that works ends the run of failures.
+TEST_F(AutoSaveTest, ASaveThatKeepsFailingIsTriedOnceAMinute) {
+  startNewGame();
+  std::filesystem::create_directories(savePath());
+  gAutoSaveTicks = 59;
+  gAutoSaveLastTick = 0.0f;
+  printed.clear();
+  std::vector<int> attempts;
+  for (int tick = 1; tick <= 120; ++tick) {
+    const size_t before = printed.size();
+    gGame->updateAutoSave(static_cast<float>(tick * 1000));
+    if (std::count(printed.begin() + static_cast<std::ptrdiff_t>(before), printed.end(), "autosave now normal"))
+      attempts.push_back(tick);
+  }
+  EXPECT_EQ(attempts, (std::vector<int>{1, 2, 62}));
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), "autosave failed, trying again in a second"), 1);
+
+  std::filesystem::remove(savePath());
+  gAutoSaveTicks = 59;
+  gGame->updateAutoSave(121000.0f);
+  EXPECT_EQ(io_file_type(savePath()), 1);
+  EXPECT_EQ(gGame->autoSaveFailures, 0);
+}
+
 TEST_F(AutoSaveTest, AHiddenObjectLocationWithoutAWayInIsNotSaved) {
   startNewGame();
   gGameLogic->currentSceneType = 2;

@@ -2,7 +2,10 @@
 // cover drawn over the display, and minigame pictures dropped afterwards.
 
 #include "play_fixture.h"
+#include "minigames/front_door.h"
+#include "minigames/minigame_table.h"
 #include "support/png_writer.h"
+#include "support/zip_writer.h"
 
 namespace {
 using FadeTest = PlayTest;
@@ -114,6 +117,26 @@ TEST_F(FadeTest, MinigamePicturesAreDroppedWhenTheUncoveringEnds) {
   frame();
   EXPECT_EQ(gFadeState, kFadeNone);
   EXPECT_EQ(gMinigameToUnload, -1);
+}
+
+// Finished minigame, the way back leads to a location without a level file:
+// the player stays in the minigame, which keeps its pictures.
+TEST_F(FadeTest, AFinishedMinigameThatCannotBeLeftKeepsItsPictures) {
+  game.write("graphics.zip", make_zip_bytes({{"graphics/gui/navdown.png", make_png_solid(4, 4, PngFormat::rgba, 0xFF102030u)}}));
+  startNewGame();
+  requestFade(kFadeToMinigame, kMinigameFrontDoor);
+  framesWhileFadeState(kFadeCovering);
+  framesWhileFadeState(kFadeUncovering);
+  ASSERT_TRUE(gGame->minigameFrontDoor->imageBack);
+  gMinigameToUnload = kMinigameFrontDoor;
+  requestFade(kFadeToLocation, 50);
+  framesWhileFadeState(kFadeCovering);
+  framesWhileFadeState(kFadeUncovering);
+  EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
+  EXPECT_EQ(gGameLogic->currentSceneID, kMinigameFrontDoor);
+  EXPECT_TRUE(gGame->minigameFrontDoor->imageBack) << "pictures kept";
+  EXPECT_EQ(gMinigameToUnload, kNoMinigame);
+  EXPECT_TRUE(printedLine("minigame 0 stays: its pictures are kept"));
 }
 
 TEST_F(FadeTest, TheCoverFillsTheWholeDisplayInBothModes) {
