@@ -6,8 +6,9 @@
 // (a new or a continued game), game_play.cpp (the play frame, its drawing,
 // the cleared hidden-object location and the end test), fades.cpp (fades and
 // the minigame pictures they load and drop), autosave_music.cpp (the two
-// one-second timers), game_script.cpp (the hand-over to the puzzle rules,
-// and what the minigame dispatch will fill).
+// one-second timers), minigame_dispatch.cpp (the minigame of the current id
+// and what follows its end), game_script.cpp (the hand-over to the puzzle
+// rules).
 
 #include <cstdint>
 #include <memory>
@@ -65,10 +66,19 @@ public:
   int32_t checkClickInScene();
   // The pictures of minigame `id`; nothing for an id without a minigame.
   int32_t loadMinigame(int32_t id);
-  int32_t updateMinigame(float t, int32_t id);              // NOT BUILT YET (minigame dispatch)
-  int32_t inputMiniGame(int32_t id, int32_t x, int32_t y);  // NOT BUILT YET (minigame dispatch)
-  int32_t renderMinigame(int32_t id);                       // NOT BUILT YET (minigame dispatch)
-  int32_t renderMinigameCursor(int32_t id);                 // NOT BUILT YET (minigame dispatch)
+  // The minigame's update (with the arguments of its row), then, when it is
+  // solved or the skip gauge was spent on it, its completion rule; when it
+  // was left by its back area, the fade back. Nothing for an id without a
+  // minigame.
+  int32_t updateMinigame(float t, int32_t id);
+  // The minigame's input (x, y in display pixels, and gHeldItem where it
+  // takes it); the item it used up leaves the inventory; then the mouse is
+  // flushed. Nothing, not even the flush, for an id without a minigame.
+  int32_t inputMiniGame(int32_t id, int32_t x, int32_t y);
+  int32_t renderMinigame(int32_t id);
+  // The minigame's cursor, then flagNav: the HUD's downward cursor while the
+  // mouse is over the back area, else the plain one.
+  int32_t renderMinigameCursor(int32_t id);
 
   // Start-up: creates the menu, loads the effects and the menu track, plays
   // track 0 at the music level / 10; gGameState 0.

@@ -1,5 +1,4 @@
-// The parts of TGame that hand over to the puzzle rules (logic/rules/), and
-// what the minigame dispatch will fill (NOT BUILT YET: empty stand-ins).
+// The parts of TGame that hand over to the puzzle rules (logic/rules/).
 #include <algorithm>
 #include <vector>
 
@@ -53,8 +52,3 @@ int32_t TGame::checkClickInScene() {
   rules::answerPress(*gGameLogic, effects, press, myScene->sceneID, questObjects(*myScene));
   return 0;
 }
-
-int32_t TGame::updateMinigame(float, int32_t) { return 0; }            // NOT BUILT YET (minigame dispatch)
-int32_t TGame::inputMiniGame(int32_t, int32_t, int32_t) { return 0; }  // NOT BUILT YET (minigame dispatch)
-int32_t TGame::renderMinigame(int32_t) { return 0; }                   // NOT BUILT YET (minigame dispatch)
-int32_t TGame::renderMinigameCursor(int32_t) { return 0; }             // NOT BUILT YET (minigame dispatch)

@@ -1,0 +1,85 @@
+// The minigame of the current id: its input with the item it used up, its
+// update followed by its completion rule (logic/rules/minigame_completion.cpp)
+// or the way back, its drawing and its cursor.
+#include <type_traits>
+
+#include "hud/gui.h"
+#include "logic/game_logic.h"
+#include "logic/rules/minigame_completion.h"
+#include "platform/input.h"
+#include "shell/game.h"
+#include "shell/minigame_dispatch.h"
+#include "shell/script_effects.h"
+#include "shell/state/game_globals.h"
+
+namespace {
+constexpr int32_t kCursorNavDown = 2;  // flagNav: the HUD's downward navigation cursor
+constexpr int32_t kNoHold = 0;         // update(t, hold): the shell never holds
+
+// checkHand said the needed item was used here: it leaves the inventory (and,
+// where the row says so, the cursor too).
+void takeUsedItem(const TMinigameRow& row) {
+  if (row.checkHand == TCheckHand::TakesItemAndEmptiesCursor) gHeldItem = kNoItem;
+  gGameLogic->InvetoryObject[row.items[0]].taken = 0;
+}
+
+// A solved or skipped minigame: its pictures go after the fade back, and its
+// completion rule runs.
+void complete(TGame& game, int32_t id) {
+  gMinigameToUnload = id;
+  ScriptEffects effects(game);
+  rules::Interpreter interpreter(*gGameLogic, effects);
+  rules::completeMinigame(interpreter, id);
+}
+
+// Left by the back area: the fade back alone.
+void fadeBack(TGame& game) { ScriptEffects(game).fadeToLocation(gGameLogic->previousScene); }
+}  // namespace
+
+int32_t TGame::inputMiniGame(int32_t id, int32_t x, int32_t y) {
+  const bool called = visitMinigame(*this, id, [&](auto& minigame) {
+    using M = std::remove_reference_t<decltype(minigame)>;
+    const TMinigameRow& row = *minigameRow(id);
+    if constexpr (TakesPositionAndHeldItem<M>)
+      minigame.checkInput(x, y, gHeldItem);
+    else
+      minigame.checkInput(x, y);
+    if constexpr (HasCheckHand<M>) {
+      if (row.checkHand != TCheckHand::NeverAsked && minigame.checkHand() == 1) takeUsedItem(row);
+    }
+  });
+  if (called) inp_flush_mouse();
+  return 0;
+}
+
+int32_t TGame::updateMinigame(float t, int32_t id) {
+  visitMinigame(*this, id, [&](auto& minigame) {
+    using M = std::remove_reference_t<decltype(minigame)>;
+    if constexpr (UpdatesWithTimeAndHold<M>)
+      minigame.update(t, kNoHold);
+    else if constexpr (UpdatesWithTime<M>)
+      minigame.update(t);
+    else
+      minigame.update();
+    if (minigame.isFinished == 1 || myGui->isSkipButtonPressed == 1) complete(*this, id);
+    if (minigame.isAbandon == 1) {
+      fadeBack(*this);
+      minigame.isAbandon = 0;
+      minigame.mouseOverAbandon = 0;
+    }
+  });
+  return 0;
+}
+
+int32_t TGame::renderMinigame(int32_t id) {
+  visitMinigame(*this, id, [](auto& minigame) { minigame.render(); });
+  return 0;
+}
+
+int32_t TGame::renderMinigameCursor(int32_t id) {
+  visitMinigame(*this, id, [this](auto& minigame) {
+    minigame.renderCursor();
+    myGui->flagNav = minigame.mouseOverAbandon == 1 ? kCursorNavDown : kCursorPlain;
+  });
+  return 0;
+}
