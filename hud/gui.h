@@ -89,6 +89,9 @@ public:
   int32_t checkInput(TScene& scene);
 
   // ---- Input in a minigame (gui_minigame.cpp) ----
+  // Escape, the inventory tooltip name, then a held left button by gGuiMode;
+  // with no overlay the refusal caption of a minigame that misses its part,
+  // the skip crystal, the map, journal and menu buttons, the inventory.
   int32_t checkInputMinigame();
 
   // ---- Frame step (gui_update.cpp) ----
@@ -144,9 +147,16 @@ public:
   int32_t updateMapHover(int32_t mx, int32_t my);
 
   // ---- In-game menu and exit confirmation (gui_minigame.cpp) ----
-  // Presses in mode 6 and in modes 8 and 9, from either input step.
+  // Presses in mode 6 and in modes 8 and 9, from either input step. Yes
+  // saves (a minigame or hidden-object location as the location it was
+  // entered from) and goes to the main menu; a save that fails keeps the
+  // player in the game with a caption.
   int32_t pressInGameMenu();
   int32_t pressExitConfirmation();
+  // Their drawing over the bar of `sceneType`: the menu with its volume
+  // knobs; the confirmation of `mode` (8 or 9).
+  int32_t drawInGameMenu(int32_t sceneType);
+  int32_t drawExitConfirmation(int32_t mode, int32_t sceneType);
 
   // ---- Fields, in declaration order ----
   Image imageCursor;  // plain cursor; the controller draws it while flagNav is kCursorPlain
@@ -275,6 +285,8 @@ private:
   void nameItemUnderMouse();
   // A press on an inventory slot (true: the step ends) or a paging arrow.
   bool pressInventory();
+  // A press on the left or right paging arrow of the inventory.
+  void pressPagingArrows();
 };
 
 // flagNav: the plain cursor (drawn by the controller), the HUD's shapes.

@@ -174,6 +174,11 @@ bool TGui::pressInventory() {
     inp_flush_mouse();
     return true;
   }
+  pressPagingArrows();
+  return false;
+}
+
+void TGui::pressPagingArrows() {
   if (mouseInsideOrOnEdge(rectLeftArrow)) {
     if (--inventoryStart < 0) inventoryStart = 0;
     io_print("inventoryStart: " + txt_from_int(inventoryStart));
@@ -188,7 +193,6 @@ bool TGui::pressInventory() {
     io_print("inventoryStart: " + txt_from_int(inventoryStart));
     inp_flush_mouse();
   }
-  return false;
 }
 
 void TGui::travelByHotspot(TScene& scene) {

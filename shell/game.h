@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/state/game_globals.h"  // the top-level states
+
 class TMenu;
 class TGui;
 class TScene;
@@ -131,13 +133,6 @@ private:
   // where they are (the target is gone or its level cannot be read).
   bool loadFadeTarget();
 };
-
-// Top-level states (gGameState).
-inline constexpr int32_t kStateLogos = 0;
-inline constexpr int32_t kStateMenu = 1;
-inline constexpr int32_t kStatePlay = 2;
-inline constexpr int32_t kStateIntro = 3;
-inline constexpr int32_t kStateOutro = 4;
 
 // initNewGame and initLoadGame: the game was not set up.
 inline constexpr int32_t kSetUpRefused = 1;

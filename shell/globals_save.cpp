@@ -5,23 +5,10 @@
 #include "shell/globals.h"
 #include "shell/state/game_globals.h"
 #include "shell/state/profile.h"
+#include "shell/state/save_game.h"
 #include "shell/state/settings.h"
 
-bool Globals::saveGame() {
-  gAutoSaveTicks = 0;
-  if (!gSettings || !gProfile || !gGameLogic) return false;
-  const std::string path = gSettings->saveFilePath(gProfile->playerName);
-  if (!gSettings->canWrite()) {
-    io_print("game not saved: " + path + ": the per-user folder cannot be written");
-    return false;
-  }
-  std::string error;
-  if (!saveGameLogicFile(*gGameLogic, path, &error)) {
-    io_print("game not saved: " + path + ": " + error);
-    return false;
-  }
-  return true;
-}
+bool Globals::saveGame() { return saveCurrentGame(); }
 
 bool Globals::loadGame() {
   gAutoSaveTicks = 0;

@@ -41,6 +41,13 @@ extern int32_t gMinigameToUnload;   // minigame whose pictures go after the unco
 extern float gAutoSaveLastTick;     // frame time of the last autosave tick, ms
 extern int32_t gAutoSaveTicks;      // autosave ticks since the last save
 
+// gGameState values.
+inline constexpr int32_t kStateLogos = 0;
+inline constexpr int32_t kStateMenu = 1;
+inline constexpr int32_t kStatePlay = 2;
+inline constexpr int32_t kStateIntro = 3;
+inline constexpr int32_t kStateOutro = 4;
+
 // gGuiMode values.
 inline constexpr int32_t kGuiModeNone = 0;
 inline constexpr int32_t kGuiModeMap = 1;

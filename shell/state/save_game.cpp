@@ -1,0 +1,25 @@
+#include "shell/state/save_game.h"
+
+#include <string>
+
+#include "logic/game_save.h"
+#include "platform/log.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/profile.h"
+#include "shell/state/settings.h"
+
+bool saveCurrentGame() {
+  gAutoSaveTicks = 0;
+  if (!gSettings || !gProfile || !gGameLogic) return false;
+  const std::string path = gSettings->saveFilePath(gProfile->playerName);
+  if (!gSettings->canWrite()) {
+    io_print("game not saved: " + path + ": the per-user folder cannot be written");
+    return false;
+  }
+  std::string error;
+  if (!saveGameLogicFile(*gGameLogic, path, &error)) {
+    io_print("game not saved: " + path + ": " + error);
+    return false;
+  }
+  return true;
+}

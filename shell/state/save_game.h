@@ -1,0 +1,7 @@
+#pragma once
+// The save file of the current game.
+
+// Writes gGameLogic to the save file of gProfile's player, never leaving it
+// half-written, and resets gAutoSaveTicks. False, with a log line naming the
+// file and the reason, when nothing was written.
+bool saveCurrentGame();

@@ -1,0 +1,248 @@
+// The HUD over a minigame (the refusal caption, the skip crystal, the
+// inventory), the in-game menu with its volume sliders and the exit
+// confirmation, pressed as a player does.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "minigames/front_door.h"
+#include "platform/input.h"
+#include "play_fixture.h"
+
+namespace {
+
+constexpr int32_t kEnteredFrom = 7;
+constexpr int32_t kGate = 2;  // needs item 8
+constexpr int32_t kDoor = 0;  // needs nothing
+
+class MinigameHudTest : public PlayTest {
+protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    startNewGame();
+    gGuiMode = kGuiModeNone;  // past the tutorial pages
+  }
+  void writeGameFolder() override {
+    PlayTest::writeGameFolder();
+    for (const char* file : {"click1.wav", "wrong.ogg"}) game.write(std::string("sounds/") + file, shortSound(file));
+  }
+  static std::string shortSound(const std::string& file) {
+    return file.ends_with(".wav") ? make_wav_bytes(kSampleRate, 1, 16, 800) : make_ogg_bytes(kSampleRate, 1, 800);
+  }
+  std::string settingsText() const {
+    std::ifstream in(gSettings->settingsFilePath(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void onScreen(int32_t id) {
+    gGameLogic->previousScene = kEnteredFrom;
+    gGameLogic->currentSceneType = kSceneTypeMinigame;
+    gGameLogic->currentSceneID = id;
+    gGameLogic->logicMinigame[id].sceneOpen = 1;
+  }
+  static void inLocation(int32_t type, int32_t id) {
+    gGameLogic->currentSceneType = type;
+    gGameLogic->currentSceneID = id;
+  }
+  // Input reaches the game at the end of a frame (the drain in the flip),
+  // so the frame after it is the one that acts on it.
+  void inputThenFrame() {
+    frame();
+    frame();
+  }
+  // A click at a point of the 1280-wide layout, acted on in one frame.
+  void clickLayout(int32_t x, int32_t y) {
+    headless_click_layout(x, y);
+    inputThenFrame();
+  }
+  // The left button held at a layout point.
+  void holdLayout(int32_t x, int32_t y) {
+    headless_move_mouse(x - gScreenOffsetX, y);
+    headless_press(kMouseLeft);
+    inputThenFrame();
+  }
+  void letGo() {
+    headless_release(kMouseLeft);
+    inputThenFrame();
+  }
+  int effects(const std::string& file) const { return soundCalls("cue", file); }
+};
+
+TEST_F(MinigameHudTest, SlidersGiveTheSameLevelsInBothDisplayWidths) {
+  struct Case {
+    int32_t layoutX, level;
+  } cases[] = {{542, 0}, {560, 0}, {561, 1}, {637, 5}, {732, 9}};
+  for (int32_t width : {1280, 1024}) {
+    gfx_open_display(width, 768, 0, 60, 0);
+    gScreenOffsetX = (1280 - width) / 2;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(width) + " wide at layout x " + std::to_string(c.layoutX));
+      gGuiMode = kGuiModeIngameMenu;
+      holdLayout(c.layoutX, 317);
+      letGo();
+      EXPECT_EQ(gSettings->audioVolumeMusic, c.level);
+      ASSERT_TRUE(gSounds->channelMusic);
+      EXPECT_FLOAT_EQ(gSounds->channelMusic->Volume(), c.level / 10.0f);
+      holdLayout(c.layoutX, 400);
+      letGo();
+      EXPECT_EQ(gSettings->audioVolumeEffects, c.level);
+    }
+  }
+}
+
+TEST_F(MinigameHudTest, ASliderFollowsTheHeldButtonAndOnlyResumeWritesTheSettings) {
+  onScreen(kDoor);
+  headless_key_tap(kVkEscape);
+  inputThenFrame();
+  ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+  EXPECT_EQ(effects("click1.wav"), 1);
+  holdLayout(561, 317);
+  EXPECT_EQ(gSettings->audioVolumeMusic, 1);
+  headless_move_mouse(650, 317);  // dragged along the bar
+  inputThenFrame();
+  EXPECT_EQ(gSettings->audioVolumeMusic, 5);
+  letGo();
+  const std::string before = settingsText();
+
+  clickLayout(640, 227);  // Resume
+  EXPECT_EQ(gGuiMode, kGuiModeNone);
+  EXPECT_NE(settingsText(), before);
+  EXPECT_EQ(settingsText(), "1\r\n5\r\n6\r\n");
+  EXPECT_EQ(effects("click1.wav"), 2);
+}
+
+TEST_F(MinigameHudTest, MainMenuAsksTheConfirmationOfWhatIsOnScreen) {
+  struct Case {
+    int32_t type;
+    int32_t mode;
+  } cases[] = {{kSceneTypeMinigame, kGuiModeExitFromHoOrMinigame},
+               {kSceneTypeHiddenObject, kGuiModeExitFromHoOrMinigame},
+               {kSceneTypeAdventure, kGuiModeExitFromLocation},
+               {kSceneTypeAdventureBack, kGuiModeExitFromLocation}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("scene type " + std::to_string(c.type));
+    if (c.type == kSceneTypeMinigame)
+      onScreen(kDoor);
+    else
+      inLocation(c.type, 1);
+    gGuiMode = kGuiModeIngameMenu;
+    snd_set_log(true);
+    clickLayout(640, 450);
+    EXPECT_EQ(gGuiMode, c.mode) << "scene type " << c.type;
+    EXPECT_EQ(effects("click1.wav"), 0);
+    EXPECT_EQ(gGameState, kStatePlay);
+    clickLayout(700, 450);  // No
+    EXPECT_EQ(gGuiMode, kGuiModeIngameMenu);
+  }
+}
+
+TEST_F(MinigameHudTest, YesFromAMinigameSavesTheLocationItWasEnteredFrom) {
+  struct Case {
+    int32_t enteredFrom, savedType;
+  } cases[] = {{kEnteredFrom, kSceneTypeAdventure}, {36, kSceneTypeAdventureBack}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("entered from " + std::to_string(c.enteredFrom));
+    gGameState = kStatePlay;
+    onScreen(kDoor);
+    gGameLogic->previousScene = c.enteredFrom;
+    gGuiMode = kGuiModeIngameMenu;
+    clickLayout(640, 450);
+    clickLayout(540, 450);  // Yes
+    EXPECT_TRUE(printedLine("saving..."));
+    EXPECT_TRUE(printedLine("game saved"));
+    const TGameLoadResult saved = loadGameLogicFile(savePath());
+    ASSERT_NE(saved.model, nullptr) << saved.reason;
+    EXPECT_EQ(saved.model->currentSceneID, c.enteredFrom);
+    EXPECT_EQ(saved.model->currentSceneType, c.savedType);
+    EXPECT_EQ(gGameState, kStateMenu);
+    EXPECT_EQ(gMenuScreen, 0);
+    EXPECT_EQ(gGuiMode, kGuiModeExitFromHoOrMinigame);  // until the next game start
+    EXPECT_EQ(sys_mouse_shown(), 1);
+  }
+}
+
+TEST_F(MinigameHudTest, YesFromALocationSavesItAsItIs) {
+  inLocation(kSceneTypeAdventureBack, 36);
+  gGuiMode = kGuiModeIngameMenu;
+  clickLayout(640, 450);
+  ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
+  clickLayout(540, 450);
+  const TGameLoadResult saved = loadGameLogicFile(savePath());
+  ASSERT_NE(saved.model, nullptr) << saved.reason;
+  EXPECT_EQ(saved.model->currentSceneID, 36);
+  EXPECT_EQ(saved.model->currentSceneType, kSceneTypeAdventureBack);
+  EXPECT_EQ(gGameState, kStateMenu);
+}
+
+TEST_F(MinigameHudTest, AFailedSaveKeepsThePlayerInTheGameAndSaysSo) {
+  onScreen(kDoor);
+  std::filesystem::create_directories(savePath());  // a folder where the save goes
+  gGuiMode = kGuiModeExitFromHoOrMinigame;
+  clickLayout(540, 450);
+  EXPECT_TRUE(printedStarting("game not saved: " + savePath()));
+  EXPECT_FALSE(printedLine("game saved"));
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(gGuiMode, kGuiModeNone);
+  EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
+  EXPECT_EQ(gGame->myGui->textToDisplay, "Das Spiel konnte nicht gespeichert werden.");
+  EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);  // still the minigame on screen
+  EXPECT_EQ(gGameLogic->currentSceneID, kDoor);
+  EXPECT_EQ(sys_mouse_shown(), 0);
+}
+
+TEST_F(MinigameHudTest, AMinigameThatMissesItsPartRefusesPressesButTheInventoryWorks) {
+  onScreen(kGate);
+  gGameLogic->logicMinigame[kGate].sceneMayBePlayed = 0;
+  gGameLogic->InvetoryObject[8].taken = 1;
+  gGameLogic->InvetoryObject[8].inventorySlot = 0;
+  TGui& gui = *gGame->myGui;
+  gui.animYellowCrystalFillCurrentFrame = kGaugeFull;
+
+  clickLayout(640, 300);
+  EXPECT_EQ(gui.blackLabelActive, 1);
+  EXPECT_EQ(gui.textToDisplay, "Ich muss erst das fehlende Teil finden.");
+  letGo();
+  clickLayout(1036, 643);  // the crystal's corner: bounds included
+  EXPECT_EQ(gui.isSkipButtonPressed, 0);
+  EXPECT_EQ(effects("wrong.ogg"), 0);
+
+  clickLayout(640, 620);  // the inventory area switches the caption off
+  EXPECT_EQ(gui.blackLabelActive, 0);
+  clickLayout(372 + 37, 683 + 37);  // the first slot
+  EXPECT_EQ(gHeldItem, 8);
+  EXPECT_TRUE(printedLine("cursor: 8"));
+}
+
+TEST_F(MinigameHudTest, TheFullSkipGaugeCompletesAPlayableMinigame) {
+  onScreen(kDoor);
+  TGui& gui = *gGame->myGui;
+  gui.animYellowCrystalFillCurrentFrame = kGaugeFull - 1;
+  clickLayout(1078, 683);
+  EXPECT_EQ(gui.isSkipButtonPressed, 0);
+  EXPECT_EQ(effects("wrong.ogg"), 1);
+  EXPECT_EQ(gFadeState, kFadeNone);
+
+  gui.animYellowCrystalFillCurrentFrame = kGaugeFull;
+  clickLayout(1078, 683);
+  EXPECT_EQ(gui.isSkipButtonPressed, 1);
+  EXPECT_EQ(gFadeState, kFadeCovering);  // the rule ran in the same frame
+  EXPECT_EQ(gGameLogic->logicFlag[19], 1);
+  EXPECT_EQ(gGame->minigameFrontDoor->isFinished, 0);  // its own state is left alone
+}
+
+TEST_F(MinigameHudTest, TheCloseButtonWaitsUntilALocationIsBack) {
+  onScreen(kDoor);
+  headless_request_close();
+  inputThenFrame();
+  EXPECT_EQ(gGuiMode, kGuiModeNone);
+  gGame->minigameFrontDoor->isAbandon = 1;  // left by the back area
+  frame();
+  framesWhileFadeState(kFadeCovering);
+  EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeAdventure);
+  framesWhileFadeState(kFadeUncovering);
+  frame();
+  EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
+}
+
+}  // namespace
