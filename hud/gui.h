@@ -16,7 +16,8 @@
 // (checkInput in a location), gui_update.cpp (update: timers, gauges, hover
 // names, button animations), gui_messages.cpp (gauges, hints, captions, the
 // message box, tutorial pages, dialogue presses, spoofs, the journal notice),
-// gui_effects.cpp (sounds and fade requests the HUD makes), gui_draw.cpp
+// gui_support.h/.cpp (hit tests, the clock, effects and fade requests the
+// HUD's files share), gui_draw.cpp
 // (draw and the bar, list and cursor drawing), map_journal.cpp (the map and
 // journal overlays), gui_minigame.cpp (checkInputMinigame, the in-game menu
 // and the exit confirmation).
