@@ -1,0 +1,25 @@
+// The game as a player meets it right after choosing a new game in the menu:
+// the loading picture, the intro, the tutorial and play.
+
+#include "platform/files.h"
+#include "platform/system.h"
+#include "shell/frame_loop.h"
+#include "shell/game.h"
+#include "shell/startup.h"
+#include "shell/state/game_globals.h"
+
+namespace {
+constexpr int32_t kPendingNewGame = 1;
+}  // namespace
+
+int main() {
+  sys_install_fault_handlers();
+  io_use_executable_folder();
+  runGuarded([] {
+    startGame();
+    gGameState = kStateMenu;
+    gGame->mustShowLoadingScreen = kPendingNewGame;
+    for (;;) runFrame();
+  });
+  return 0;
+}
