@@ -105,8 +105,14 @@ public:
   // The HUD for overlay `mode` (gGuiMode) over a location of `sceneType`
   // (0, 2, 3) or over a minigame (1).
   int32_t draw(int32_t mode, int32_t sceneType);
+  // The bottom bar (the mode is not used): board, inventory (renumbered in
+  // item order; not in hidden-object locations), buttons, crystal, hover
+  // animation, click spark and caption.
   int32_t drawGui_base(int32_t mode, int32_t sceneType);
+  // The names still to find, entry 11 first, in a 4 x 3 grid.
   int32_t drawGui_objectsName();
+  // The shape of flagNav at the mouse: only with no overlay and no held item,
+  // outside minigames.
   int32_t drawGui_cursor(int32_t mode, int32_t sceneType);
 
   // ---- Gauges, hints, captions, messages (gui_messages.cpp) ----
@@ -146,6 +152,9 @@ public:
   int32_t pressJournal();
   // update in mode 1: the icon under the mouse.
   int32_t updateMapHover(int32_t mx, int32_t my);
+  // draw in mode 1 and mode 2: the bar, then the overlay.
+  int32_t drawMap(int32_t sceneType);
+  int32_t drawJournal(int32_t sceneType);
 
   // ---- In-game menu and exit confirmation (gui_minigame.cpp) ----
   // Presses in mode 6 and in modes 8 and 9, from either input step. Yes
