@@ -92,6 +92,12 @@ protected:
       if (draws()[i].image == hudPicture(path)) return static_cast<int>(i);
     return -1;
   }
+  // Index of the last draw of the picture in the frame, -1 none.
+  static int lastIndexOf(const std::string& path) {
+    for (size_t i = draws().size(); i-- > 0;)
+      if (draws()[i].image == hudPicture(path)) return static_cast<int>(i);
+    return -1;
+  }
   static std::vector<DrawCall> texts() {
     std::vector<DrawCall> found;
     for (const DrawCall& call : draws())
