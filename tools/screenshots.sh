@@ -50,7 +50,7 @@ xdotool mousemove 600 400
 sleep 0.5
 shot hud
 press 247 662          # the map button
-xdotool mousemove 760 520
+xdotool mousemove 730 498  # over the icon of the house
 sleep 0.5
 shot map
 press 970 75           # the map's close area

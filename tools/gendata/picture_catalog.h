@@ -16,7 +16,7 @@ enum class Look {
   GreyJpeg,      // grey JPEG
   Ring,          // a flat ring on a transparent square (centred ring pictures)
   Window,        // opaque with transparent windows (coin pockets)
-  HudBar,        // transparent top right corner, so what lies under it shows
+  HudBar,        // transparent top right corner and inventory window, so what lies under them shows
   Book,          // opaque page area with a transparent margin
   Frame,         // an opaque band along the edges around a transparent middle
   ProbeCursor,   // black (transparent when masked) with an arrow in the top-left

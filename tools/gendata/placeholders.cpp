@@ -118,6 +118,8 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       labelled_box(canvas, 0, 0, w, h, fill, label);
       // The quest object lying at the bar's top edge stays visible.
       canvas.fill_rect(960, 0, w - 960, 40, kTransparent);
+      // So does the inventory drawn under the bar: its slots and arrows.
+      canvas.fill_rect(180, 88, 710, h - 88, kTransparent);
       break;
     case Look::Book:
       labelled_box(canvas, 40, 30, w - 80, h - 60, fill, label);
