@@ -284,6 +284,13 @@ int32_t TGui::draw(int32_t mode, int32_t sceneType) {
       drawTextAtLayout(gStory->lineOnScreen(), kDialogTextX, kDialogTextY);
       setWhite();
       break;
+    case kGuiModeIngameMenu:
+      drawInGameMenu(sceneType);
+      break;
+    case kGuiModeExitFromLocation:
+    case kGuiModeExitFromHoOrMinigame:
+      drawExitConfirmation(mode, sceneType);
+      break;
     default:
       break;
   }

@@ -427,6 +427,21 @@ TEST_F(GuiDrawTest, ADialogueOutsideTheLinesShowsAnEmptyBox) {
   }
 }
 
+TEST_F(GuiDrawTest, TheInGameMenuAndTheExitConfirmationsDrawOverTheBar) {
+  struct Case {
+    int32_t mode;
+    const char* panel;
+  };
+  for (const Case& c : {Case{kGuiModeIngameMenu, "gui/ingamemenu.png"},
+                        Case{kGuiModeExitFromLocation, "gui/quit_418_218.png"},
+                        Case{kGuiModeExitFromHoOrMinigame, "gui/quit_minigame_418_218.png"}}) {
+    drawHud(c.mode, kSceneTypeAdventure);
+    EXPECT_LT(indexOf("gui/inventoryBoard235_606.png"), indexOf(c.panel)) << c.mode;
+    for (const char* other : {"gui/ingamemenu.png", "gui/quit_418_218.png", "gui/quit_minigame_418_218.png"})
+      EXPECT_EQ(drew(other), std::string(other) == c.panel) << c.mode << " " << other;
+  }
+}
+
 TEST_F(GuiDrawTest, TheCursorShapesSitOnTheMouseByTheirPoint) {
   const std::vector<std::tuple<const char*, int32_t, int32_t>> shapes = {
       {"navup", 36, 52},     {"navright", 66, 37}, {"navdown", 36, 37},   {"navleft", 66, 52},

@@ -53,7 +53,8 @@ protected:
         "gui/map_2.png", "gui/thumbs_map_1_03.png", "gui/closeMap.png", "gui/jurnal.png",
         "gui/inventory/chiesel.png", "gui/inventory/stone.png", "gui/inventory/hammer.png",
         "gui/inventory/rope.png", "gui/inventory/gearwheel1.png", "gui/inventory/gearwheel2.png",
-        "gui/inventory/gearwheel3.png", "gui/inventory/gearwheel4.png", "gui/inventory/metalring.png"};
+        "gui/inventory/gearwheel3.png", "gui/inventory/gearwheel4.png", "gui/inventory/metalring.png",
+        "gui/ingamemenu.png", "gui/quit_418_218.png", "gui/quit_minigame_418_218.png"};
     for (int32_t k = 0; k < 4; ++k) {
       paths.push_back("gui/char" + txt_from_int(k) + ".png");
       paths.push_back("gui/journal/" + txt_from_int(k) + ".png");
