@@ -14,7 +14,7 @@
 
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
-#include "platform_media/bmp_bytes.h"
+#include "tools/encoders/encoders.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
 #include "support/sound_files.h"
@@ -61,31 +61,31 @@ void pictures() {
   rgb.width = 3;
   rgb.height = 2;
   rgb.pixels = pattern(3, 2);
-  put("bmp", "24bit", make_bmp(rgb));
+  put("bmp", "24bit", encode_bmp(rgb));
   BmpLayout topDown = rgb;
   topDown.height = -2;
   topDown.bpp = 32;
-  put("bmp", "32bit_top_down", make_bmp(topDown));
+  put("bmp", "32bit_top_down", encode_bmp(topDown));
   BmpLayout masks = rgb;
   masks.bpp = 16;
   masks.bitFields = true;
   masks.masks[0] = 0xF800;
   masks.masks[1] = 0x07E0;
   masks.masks[2] = 0x001F;
-  put("bmp", "16bit_masks", make_bmp(masks));
+  put("bmp", "16bit_masks", encode_bmp(masks));
   BmpLayout palette;
   palette.width = 5;
   palette.height = 2;
   palette.bpp = 8;
   palette.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
   palette.pixels = {0, 1, 2, 3, 0, 3, 2, 1, 0, 1};
-  put("bmp", "8bit_palette", make_bmp(palette));
+  put("bmp", "8bit_palette", encode_bmp(palette));
   palette.bpp = 1;
   palette.palette = {0x000000, 0xFFFFFF};
   palette.pixels = {0, 1, 1, 0, 1, 1, 0, 0, 1, 0};
-  put("bmp", "1bit", make_bmp(palette));
+  put("bmp", "1bit", encode_bmp(palette));
   palette.bpp = 4;
-  put("bmp", "4bit", make_bmp(palette));
+  put("bmp", "4bit", encode_bmp(palette));
   // Cell size, first cell and count as the strip target reads them (+2).
   const std::string cells = le16(4 + 2) + le16(4 + 2) + std::string{2, 3 + 2, 1};
   put("strips", "three_cells", cells + make_png_bytes(12, 4, PngFormat::rgba, pattern(12, 4)));
