@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/script_effects.h"
 #include "shell/state/game_globals.h"  // the top-level states
 
 class TMenu;
@@ -66,6 +67,9 @@ public:
   // goes to the puzzle rules: with an item held its item-use rules, else the
   // empty-hand rules and the quest objects. Always 0.
   int32_t checkClickInScene();
+  // Opens an overlay the rules covered at once (hiddenOverlay) when the one
+  // over it has closed.
+  void showHiddenOverlay();
   // The pictures of minigame `id`; nothing for an id without a minigame.
   int32_t loadMinigame(int32_t id);
   // The minigame's update (with the arguments of its row), then, when it is
@@ -114,6 +118,7 @@ public:
   std::shared_ptr<TMiniGameMatch2> minigameMatch;               // 11
   std::shared_ptr<TMiniGameSeif> minigameSeif;                  // 12
   std::shared_ptr<TMiniGameLab> minigameLab;                    // 13
+  THiddenOverlay hiddenOverlay;  // waits for gGuiMode 0; none at a game start
   int32_t finishSceneCalled = 0;                                // 1 once the shown location's reward went out
   int32_t mustShowLoadingScreen = 0;                            // pending game start: 0 none, 1 new, 2 continue
   int32_t autoSaveFailures = 0;                                 // autosaves failed since the last that worked
@@ -129,6 +134,8 @@ private:
   // The cursor picture at the mouse with the current alpha (frame 0, not
   // shifted by gScreenOffsetX).
   void drawCursor();
+  // Keeps what the rules just covered for showHiddenOverlay.
+  void rememberHiddenOverlay(const ScriptEffects& effects);
   // Loads the target of the fade at full cover; false when the player stays
   // where they are (the target is gone or its level cannot be read).
   bool loadFadeTarget();

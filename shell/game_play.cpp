@@ -30,6 +30,7 @@ void TGame::updatePlayFrame(float t) {
   if (isLocation(sceneType)) {
     checkClickInScene();
     myGui->checkInput(*myScene);
+    showHiddenOverlay();
     myScene->updateScene(t);
     checkScene();
     myGui->update(t, inp_mouse_x(), inp_mouse_y());

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "frontend/story.h"
+#include "hud/gui.h"
 #include "logic/game_logic.h"
 #include "logic/rules/script.h"
 #include "platform/input.h"
@@ -34,9 +36,30 @@ int32_t TGame::checkMazeMaps() {
   return 0;
 }
 
+// Sound: where the rules open one overlay and at once cover it with another
+// (a crystal with an item: its dialogue under the item's box; the first
+// return to the dining room: the tutorial page under the dialogue), the
+// covered one is kept and opens when the other closes, instead of never.
+void TGame::rememberHiddenOverlay(const ScriptEffects& effects) {
+  const THiddenOverlay hidden = effects.hiddenOverlay();
+  if (hidden.dialogue != -1 || hidden.tutorial != -1) hiddenOverlay = hidden;
+}
+
+void TGame::showHiddenOverlay() {
+  if (gGuiMode != kGuiModeNone) return;
+  if (hiddenOverlay.dialogue != -1) {
+    gStory->currentDialogID = hiddenOverlay.dialogue;
+    gGuiMode = kGuiModeDialog;
+  } else if (hiddenOverlay.tutorial != -1) {
+    myGui->showTutorial(hiddenOverlay.tutorial);
+  }
+  hiddenOverlay = {};
+}
+
 int32_t TGame::prepareScene(int32_t id, int32_t visits) {
   ScriptEffects effects(*this);
   rules::enterLocation(*gGameLogic, effects, id, visits);
+  rememberHiddenOverlay(effects);
   finishSceneCalled = 0;
   return 0;
 }
@@ -50,5 +73,6 @@ int32_t TGame::checkClickInScene() {
   ScriptEffects effects(*this);
   const rules::Press press{inp_mouse_x(), inp_mouse_y(), gScreenOffsetX, gHeldItem};
   rules::answerPress(*gGameLogic, effects, press, myScene->sceneID, questObjects(*myScene));
+  rememberHiddenOverlay(effects);
   return 0;
 }

@@ -92,6 +92,7 @@ int32_t TGame::initNewGame() {
   // run would otherwise end this one on its first play frame.
   gStory->currentDialogID = kNoDialogue;
   finishSceneCalled = 0;
+  hiddenOverlay = {};
 
   gGameLogic->createNewGame();
   gGameLogic->currentSceneType = kSceneTypeAdventure;
@@ -128,6 +129,7 @@ int32_t TGame::initLoadGame() {
   myScene = std::make_shared<TScene>();
 
   finishSceneCalled = 0;
+  hiddenOverlay = {};
   gGuiMode = kGuiModeNone;
   gFadeState = kFadeNone;
   gHeldItem = kNoItem;

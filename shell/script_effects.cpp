@@ -29,8 +29,22 @@ void ScriptEffects::createSpoof(int32_t x, int32_t y) { game_.myGui->createSpoof
 void ScriptEffects::makeParticles(int32_t x, int32_t y) { game_.myGui->guiParticle.make(x, y); }
 
 void ScriptEffects::showMsgBox(int32_t item) { game_.myGui->showMsgBox(item); }
-void ScriptEffects::showTutorial(int32_t page) { game_.myGui->showTutorial(page); }
-void ScriptEffects::setDialogue(int32_t line) { gStory->currentDialogID = line; }
+void ScriptEffects::showTutorial(int32_t page) {
+  tutorial_ = page;
+  game_.myGui->showTutorial(page);
+}
+
+void ScriptEffects::setDialogue(int32_t line) {
+  dialogue_ = line;
+  gStory->currentDialogID = line;
+}
+
+THiddenOverlay ScriptEffects::hiddenOverlay() const {
+  THiddenOverlay hidden;
+  if (gGuiMode == kGuiModeMessage) hidden.dialogue = dialogue_;
+  if (gGuiMode == kGuiModeDialog) hidden.tutorial = tutorial_;
+  return hidden;
+}
 void ScriptEffects::setGuiMode(int32_t mode) { gGuiMode = mode; }
 void ScriptEffects::createExplosion() { game_.myScene->createExplosion(); }
 

@@ -6,6 +6,12 @@
 
 class TGame;
 
+// An overlay that a later one opened by the same rules covered at once.
+struct THiddenOverlay {
+  int32_t dialogue = -1;  // a dialogue block under an item message box
+  int32_t tutorial = -1;  // a tutorial page under a dialogue line
+};
+
 class ScriptEffects : public rules::Effects {
 public:
   explicit ScriptEffects(TGame& game) : game_(game) {}
@@ -25,6 +31,13 @@ public:
   void flushMouse() override;
   void releaseHeldItem() override;
 
+  // What the rules opened and then covered at once: a dialogue started
+  // before a message box that stands, or a tutorial page shown before a
+  // dialogue that stands.
+  THiddenOverlay hiddenOverlay() const;
+
 private:
   TGame& game_;
+  int32_t dialogue_ = -1;  // the last dialogue started
+  int32_t tutorial_ = -1;  // the last tutorial page shown
 };

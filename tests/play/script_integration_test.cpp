@@ -133,3 +133,34 @@ TEST_F(ScriptIntegrationTest, HiddenObjectLocationAsksForItsObjectOfTheVisit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Overlays that the rules open and at once cover open one after the other.
+TEST_F(ScriptIntegrationTest, CrystalShowsItsBoxAndThenItsDialogue) {
+  walkTo(kLocationSewer);
+  model().logicObject[38].isAlive = 1;  // brought to light by the crowbar's item rule
+  clickQuestObject(38);
+  EXPECT_EQ(gGuiMode, kGuiModeMessage);
+  EXPECT_EQ(model().InvetoryObject[38].taken, 1);
+  clickLayout(kOverlayOkX, kOverlayOkY);
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  EXPECT_EQ(gStory->currentDialogID, 23);
+  closeOverlays();
+}
+
+TEST_F(ScriptIntegrationTest, DiningRoomShowsItsDialogueAndThenItsTutorialPage) {
+  walkTo(kLocationDiningRoomPast);
+  closeOverlays();  // dialogue 12
+  walkTo(kLocationDiningRoomPresent);
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  EXPECT_EQ(gStory->currentDialogID, 16);
+  clickLayout(640, 300);  // the block's one line
+  EXPECT_EQ(gGuiMode, kGuiModeMessage);
+  EXPECT_EQ(gGame->myGui->currentTutorial, 7);
+  clickLayout(640, 300);  // the page turns over into the crystal's dialogue
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  EXPECT_EQ(gStory->currentDialogID, 10);
+}
+
+}  // namespace
