@@ -48,8 +48,7 @@ void TGame::rememberHiddenOverlay(const ScriptEffects& effects) {
 void TGame::showHiddenOverlay() {
   if (gGuiMode != kGuiModeNone) return;
   if (hiddenOverlay.dialogue != -1) {
-    gStory->currentDialogID = hiddenOverlay.dialogue;
-    gGuiMode = kGuiModeDialog;
+    if (gStory->startDialogue(hiddenOverlay.dialogue) == 1) gGuiMode = kGuiModeDialog;
   } else if (hiddenOverlay.tutorial != -1) {
     myGui->showTutorial(hiddenOverlay.tutorial);
   }

@@ -34,9 +34,10 @@ void ScriptEffects::showTutorial(int32_t page) {
   game_.myGui->showTutorial(page);
 }
 
-void ScriptEffects::setDialogue(int32_t line) {
+bool ScriptEffects::startDialogue(int32_t line) {
+  if (gStory->startDialogue(line) == 0) return false;
   dialogue_ = line;
-  gStory->currentDialogID = line;
+  return true;
 }
 
 THiddenOverlay ScriptEffects::hiddenOverlay() const {

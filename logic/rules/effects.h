@@ -27,8 +27,9 @@ public:
   virtual void showTutorial(int32_t page) = 0;
   // The new-journal-entry animation and its sound.
   virtual void showJournalNew() = 0;
-  // gStory.currentDialogID := line (the mode is set apart).
-  virtual void setDialogue(int32_t line) = 0;
+  // gStory.currentDialogID := line when that line begins a dialogue block;
+  // false, and nothing changed, for any other line. The mode is set apart.
+  virtual bool startDialogue(int32_t line) = 0;
   // gGuiMode := mode.
   virtual void setGuiMode(int32_t mode) = 0;
   // The smoke puff at screen point (x, y).

@@ -125,8 +125,7 @@ void Interpreter::apply(const Effect& e) {
     case Op::Tutorial: effects_.showTutorial(e.a); break;
     case Op::JournalNotice: effects_.showJournalNew(); break;
     case Op::Dialogue:
-      effects_.setDialogue(e.a);
-      effects_.setGuiMode(kDialogueView);
+      if (effects_.startDialogue(e.a)) effects_.setGuiMode(kDialogueView);
       break;
     case Op::GuiMode: effects_.setGuiMode(e.a); break;
     case Op::Spoof: effects_.createSpoof(e.a - offset, e.b); break;

@@ -111,7 +111,7 @@ enum class Op {
   MsgBox,           // showMsgBox(a)
   Tutorial,         // showTutorial(a)
   JournalNotice,    // showJournalNew()
-  Dialogue,         // currentDialogID := a, then gGuiMode := 7
+  Dialogue,         // currentDialogID := a, then gGuiMode := 7 (a must begin a dialogue block)
   GuiMode,          // gGuiMode := a
   Spoof,            // createSpoof at layout point (a, b)
   Particles,        // particle trail from layout point (a, b)

@@ -68,7 +68,10 @@ void RecordingEffects::showMessage(std::string_view text) { log.push_back("capti
 void RecordingEffects::showMsgBox(int32_t item) { log.push_back("msgBox " + std::to_string(item)); }
 void RecordingEffects::showTutorial(int32_t page) { log.push_back("tutorial " + std::to_string(page)); }
 void RecordingEffects::showJournalNew() { log.push_back("journalNew"); }
-void RecordingEffects::setDialogue(int32_t line) { log.push_back("dialogue " + std::to_string(line)); }
+bool RecordingEffects::startDialogue(int32_t line) {
+  log.push_back("dialogue " + std::to_string(line));
+  return true;
+}
 void RecordingEffects::setGuiMode(int32_t mode) { log.push_back("mode " + std::to_string(mode)); }
 void RecordingEffects::createSpoof(int32_t x, int32_t y) {
   log.push_back("spoof " + std::to_string(x) + " " + std::to_string(y));

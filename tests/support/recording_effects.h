@@ -17,7 +17,7 @@ public:
   void showMsgBox(int32_t item) override;
   void showTutorial(int32_t page) override;
   void showJournalNew() override;
-  void setDialogue(int32_t line) override;
+  bool startDialogue(int32_t line) override;  // every line begins a block
   void setGuiMode(int32_t mode) override;
   void createSpoof(int32_t x, int32_t y) override;
   void makeParticles(int32_t x, int32_t y) override;
