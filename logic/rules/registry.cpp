@@ -11,7 +11,11 @@ namespace {
 using RuleTable = const std::vector<Rule>& (*)();
 
 // Every table of item-use rows, one per area file.
-constexpr std::array<RuleTable, 0> kItemTables = {};
+constexpr std::array<RuleTable, 3> kItemTables = {
+    gateGroundFloorItemRules,
+    upperFloorItemRules,
+    groundsItemRules,
+};
 
 // Every table of empty-hand rows. The rows of one location keep their order.
 constexpr std::array<RuleTable, 2> kEmptyHandTables = {

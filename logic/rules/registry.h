@@ -18,6 +18,9 @@ const MustFindRow* mustFindRow(int32_t location);
 // The tables, one function per file.
 const std::vector<Rule>& emptyHandRuleTable();    // empty_hand.cpp
 const std::vector<Rule>& codeLockRuleTable();     // code_lock.cpp
+const std::vector<Rule>& gateGroundFloorItemRules();  // items_gate_ground_floor.cpp
+const std::vector<Rule>& upperFloorItemRules();       // items_upper_floor.cpp
+const std::vector<Rule>& groundsItemRules();          // items_grounds.cpp
 const std::vector<EntryRule>& entryRuleTable();   // entry_rules.cpp
 const std::vector<MustFindRow>& mustFindTable();  // must_find.cpp
 
