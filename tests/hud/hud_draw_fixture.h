@@ -54,7 +54,9 @@ protected:
         "gui/inventory/chiesel.png", "gui/inventory/stone.png", "gui/inventory/hammer.png",
         "gui/inventory/rope.png", "gui/inventory/gearwheel1.png", "gui/inventory/gearwheel2.png",
         "gui/inventory/gearwheel3.png", "gui/inventory/gearwheel4.png", "gui/inventory/metalring.png",
-        "gui/ingamemenu.png", "gui/quit_418_218.png", "gui/quit_minigame_418_218.png"};
+        "gui/ingamemenu.png", "gui/quit_418_218.png", "gui/quit_minigame_418_218.png",
+        "gui/resume_579_208.png", "gui/mainmenu_579_429.png", "gui/yes_482_437.png", "gui/no_675_437.png",
+        "gui/bulina.png"};
     for (int32_t k = 0; k < 4; ++k) {
       paths.push_back("gui/char" + txt_from_int(k) + ".png");
       paths.push_back("gui/journal/" + txt_from_int(k) + ".png");
