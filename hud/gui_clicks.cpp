@@ -108,8 +108,12 @@ int32_t TGui::checkInput(TScene& scene) {
   if (scene.sceneType == kSceneTypeAdventureBack &&
       (scene.sceneID != kLocationWithLockedCrystal || gGameLogic->logicFlag[kFlagCrystalUnlocked] == 1) &&
       mouseInside(rectCrystal)) {
-    requestFade(scene.backInTime, kFadeToLocation, kFadeWhite);
-    playEffect(gSounds->soundPortal);
+    if (scene.backInTime >= 0) {
+      requestFade(scene.backInTime, kFadeToLocation, kFadeWhite);
+      playEffect(gSounds->soundPortal);
+    } else {
+      io_print("time crystal of location " + txt_from_int(scene.sceneID) + " leads nowhere");
+    }
   }
 
   if (scene.sceneType == kSceneTypeHiddenObject) {

@@ -49,10 +49,10 @@ int32_t TLevel::parseSceneInfo(const TxmlNode& record) {
              kSceneInfoFields[kInfoType] + " " + txt_from_int(type) + " is not 0, 2 or 3");
     return kRecordSkipped;
   }
-  // The way back of a type-3 location must lead somewhere.
-  const int32_t lowestBack = type == kSceneTypeAdventureBack ? 0 : kNone;
+  // Sound: a type-3 location without a way back ("null") is still entered;
+  // only its time-crystal exit does nothing (the HUD's guard).
   if (!checkRange(kSceneInfo, kSceneInfoFields[kInfoId], id, 0, kNumberOfLocations - 1) ||
-      !checkRange(kSceneInfo, kSceneInfoFields[kInfoBackInTime], back, lowestBack, kNumberOfLocations - 1)) {
+      !checkRange(kSceneInfo, kSceneInfoFields[kInfoBackInTime], back, kNone, kNumberOfLocations - 1)) {
     return kRecordSkipped;
   }
   backgroundImageName = f[kInfoFileName];

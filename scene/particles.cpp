@@ -1,5 +1,7 @@
 #include "scene/particles.h"
 
+#include <algorithm>
+
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -56,8 +58,14 @@ int32_t TParticleAnimation::update(float t) {
                                                     static_cast<double>(finishX) - locationX));
   elapsedGameTime = static_cast<float>(static_cast<double>(t) - lastUpdate);
   lastUpdate = t;
-  locationX = static_cast<float>(locationX + static_cast<double>(elapsedGameTime) * kHeadSpeed * math_cos(angle));
-  locationY = static_cast<float>(locationY + static_cast<double>(elapsedGameTime) * kHeadSpeed * math_sin(angle));
+  // Sound: a step never goes past the end point. Updates more than 20 ms
+  // apart used to step past it and back for ever, so the trail never arrived.
+  const double toEndX = static_cast<double>(finishX) - locationX;
+  const double toEndY = static_cast<double>(finishY) - locationY;
+  const double step =
+      std::min(static_cast<double>(elapsedGameTime) * kHeadSpeed, math_sqrt(toEndX * toEndX + toEndY * toEndY));
+  locationX = static_cast<float>(locationX + step * math_cos(angle));
+  locationY = static_cast<float>(locationY + step * math_sin(angle));
 
   const double dx = math_abs(static_cast<double>(locationX) - finishX);
   const double dy = math_abs(static_cast<double>(locationY) - finishY);

@@ -276,6 +276,17 @@ TEST_F(GuiClicksTest, TheTimeCrystalFadesBackInWhiteAndInLocation84WaitsForFlag1
   EXPECT_EQ(gui.animBlueCrystalFillCurrentFrame, 0);  // no hint is used here
 }
 
+// A type-3 location whose way back is "null": the crystal does nothing but
+// say so.
+TEST_F(GuiClicksTest, TheTimeCrystalWithoutAWayBackDoesNothing) {
+  makeScene(kSceneTypeAdventureBack, 20);
+  scene.backInTime = -1;
+  clickAt(gui.rectCrystal.X + 40, gui.rectCrystal.Y + 40);
+  EXPECT_EQ(gFadeState, kFadeNone);
+  EXPECT_EQ(cued("portal.ogg"), 0);
+  EXPECT_TRUE(std::find(printed.begin(), printed.end(), "time crystal of location 20 leads nowhere") != printed.end());
+}
+
 class GuiPickTest : public GuiClicksTest {
 protected:
   void SetUp() override {

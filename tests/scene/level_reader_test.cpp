@@ -350,13 +350,21 @@ TEST_F(LevelReader, SceneInfoRanges) {
   };
   const std::vector<Case> cases = {
       {sceneInfo(0, 0, "null"), true},   {sceneInfo(85, 2, "85"), true}, {sceneInfo(3, 3, "0"), true},
-      {sceneInfo(3, 3, "null"), false},  {sceneInfo(3, 1), false},       {sceneInfo(3, 4), false},
+      {sceneInfo(3, 3, "null"), true},   {sceneInfo(3, 1), false},       {sceneInfo(3, 4), false},
       {sceneInfo(-1), false},            {sceneInfo(3, 0, "86"), false}, {sceneInfo(3, 0, "-2"), false},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     folder.write(30, cases[i].info);
     TLevel level;
     EXPECT_EQ(read(level, 30), cases[i].read ? kLevelRead : kLevelNotRead) << cases[i].info;
+  }
+  // A type-3 location without a way back keeps it as -1.
+  {
+    folder.write(32, sceneInfo(32, 3, "null"));
+    TLevel level;
+    ASSERT_EQ(read(level, 32), kLevelRead);
+    EXPECT_EQ(level.sceneType, 3);
+    EXPECT_EQ(level.backInTime, -1);
   }
   // An invalid SceneInfo is skipped; an earlier valid one still counts.
   folder.write(31, sceneInfo(31, 0, "null", "first.jpg") + sceneInfo(31, 7));

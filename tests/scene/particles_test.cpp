@@ -78,18 +78,34 @@ TEST_F(ParticlesTest, StartNearTheEndFinishesInTheFirstUpdateAndStillSpawns) {
   EXPECT_EQ(alive(trail), 1);
 }
 
-TEST_F(ParticlesTest, FarApartUpdatesStepPastTheEndAndBack) {
+TEST_F(ParticlesTest, FarApartUpdatesStopOnTheEnd) {
   TParticleAnimation trail;
   trail.make(184, 646);  // 30 px above the end point
-  frame(trail, 45);
-  EXPECT_NEAR(trail.locationY, 691.0f, 1e-3f);  // 15 px past it
-  EXPECT_EQ(trail.isActive, 1);
-  frame(trail, 45);
-  EXPECT_NEAR(trail.locationY, 646.0f, 1e-3f);  // and 30 px back before it
-  EXPECT_EQ(trail.isActive, 1);
-  frame(trail, 25);
-  EXPECT_NEAR(trail.locationY, 671.0f, 1e-3f);  // within 10 px: arrived
+  frame(trail, 45);      // 45 px of way: it stops on the end point
+  EXPECT_NEAR(trail.locationY, 676.0f, 1e-3f);
+  EXPECT_NEAR(trail.locationX, 184.0f, 1e-3f);
   EXPECT_EQ(trail.isActive, 0);
+}
+
+// Trails from start points all over the screen arrive at every update
+// interval; at 25 ms and more many used to swing around the end for ever.
+TEST_F(ParticlesTest, EveryTrailArrivesWhateverTheUpdateInterval) {
+  for (int32_t ms : {16, 25, 33, 50, 100, 250}) {
+    int stuck = 0;
+    for (int32_t x = 0; x < 1024; x += 32) {
+      for (int32_t y = 0; y < 768; y += 24) {
+        TParticleAnimation trail;
+        trail.make(x, y);
+        int updates = 0;
+        while (trail.isActive == 1 && updates < 200) {
+          frame(trail, ms);
+          ++updates;
+        }
+        stuck += trail.isActive;
+      }
+    }
+    EXPECT_EQ(stuck, 0) << ms << " ms per update";
+  }
 }
 
 TEST_F(ParticlesTest, EndPointFollowsTheScreenOffset) {
