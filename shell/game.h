@@ -11,7 +11,9 @@
 // rules).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "shell/script_effects.h"
 #include "shell/state/game_globals.h"  // the top-level states
@@ -124,8 +126,9 @@ public:
   int32_t autoSaveFailures = 0;                                 // autosaves failed since the last that worked
 
 private:
-  // The thirteen minigames, new, into their fields (not initialised).
-  void createMinigames();
+  // The thirteen minigames, new, into their fields in id order; with
+  // `initEach` each one's init runs as soon as it is made.
+  void createMinigames(bool initEach);
   // init of the thirteen minigames in id order.
   void initMinigames();
   // The play state's update and drawing.
@@ -143,3 +146,8 @@ private:
 
 // initNewGame and initLoadGame: the game was not set up.
 inline constexpr int32_t kSetUpRefused = 1;
+
+// Tests: while a recorder is installed, the set-ups name their steps to it:
+// "model" when the game's model is in place, "create <id>" and "init <id>"
+// for each minigame. An empty function removes it.
+void game_set_set_up_recorder(std::function<void(const std::string&)> recorder);

@@ -52,24 +52,52 @@ void setAsideUnreadableSave() {
 }
 }  // namespace
 
-void TGame::createMinigames() {
-  minigameFrontDoor = std::make_shared<TMiniGameFrontDoor>();
-  minigameOfficeShelfs = std::make_shared<TMiniGameOfficeShelfs>();
-  minigameGate = std::make_shared<TMiniGameGate>();
-  minigameKitchen = std::make_shared<TMiniGameKitchen>();
-  minigameFuse = std::make_shared<TMiniGameFusebox>();
-  minigameBeach = std::make_shared<TMiniGameBeach>();
-  minigameCodex = std::make_shared<TMiniGameCodex>();
-  minigameTowers = std::make_shared<TMiniGameTowers>();
-  minigamePuzzle = std::make_shared<TMiniGamePuzzle>();
-  minigameSeasons = std::make_shared<TMiniGameSeasons>();
-  minigameMatch = std::make_shared<TMiniGameMatch2>();
-  minigameSeif = std::make_shared<TMiniGameSeif>();
-  minigameLab = std::make_shared<TMiniGameLab>();
+namespace {
+std::function<void(const std::string&)>& setUpRecorder() {
+  static std::function<void(const std::string&)> recorder;
+  return recorder;
+}
+
+void recordStep(const std::string& step) {
+  if (setUpRecorder()) setUpRecorder()(step);
+}
+
+template <class Minigame>
+void makeMinigame(std::shared_ptr<Minigame>& field, bool initEach) {
+  field = std::make_shared<Minigame>();
+  recordStep("create " + std::to_string(Minigame::kId));
+  if (!initEach) return;
+  field->init();
+  recordStep("init " + std::to_string(Minigame::kId));
+}
+}  // namespace
+
+void game_set_set_up_recorder(std::function<void(const std::string&)> recorder) {
+  setUpRecorder() = std::move(recorder);
+}
+
+void TGame::createMinigames(bool initEach) {
+  makeMinigame(minigameFrontDoor, initEach);
+  makeMinigame(minigameOfficeShelfs, initEach);
+  makeMinigame(minigameGate, initEach);
+  makeMinigame(minigameKitchen, initEach);
+  makeMinigame(minigameFuse, initEach);
+  makeMinigame(minigameBeach, initEach);
+  makeMinigame(minigameCodex, initEach);
+  makeMinigame(minigameTowers, initEach);
+  makeMinigame(minigamePuzzle, initEach);
+  makeMinigame(minigameSeasons, initEach);
+  makeMinigame(minigameMatch, initEach);
+  makeMinigame(minigameSeif, initEach);
+  makeMinigame(minigameLab, initEach);
 }
 
 void TGame::initMinigames() {
-  for (const TMinigameRow& row : kMinigames) visitMinigame(*this, row.id, [](auto& minigame) { minigame.init(); });
+  for (const TMinigameRow& row : kMinigames)
+    visitMinigame(*this, row.id, [id = row.id](auto& minigame) {
+      minigame.init();
+      recordStep("init " + std::to_string(id));
+    });
 }
 
 int32_t TGame::initNewGame() {
@@ -95,6 +123,7 @@ int32_t TGame::initNewGame() {
   hiddenOverlay = {};
 
   gGameLogic->createNewGame();
+  recordStep("model");
   gGameLogic->currentSceneType = kSceneTypeAdventure;
   gGameLogic->currentSceneID = kLocationFrontGate;
 
@@ -105,8 +134,9 @@ int32_t TGame::initNewGame() {
   gHeldItem = kNoItem;
   gMinigameToUnload = kNoMinigame;
 
-  createMinigames();
-  initMinigames();
+  // Each minigame is made and initialised at once, in id order: an init may
+  // read the minigames made before it.
+  createMinigames(true);
 
   gSounds->loadMusic();
   gGameState = kStateIntro;
@@ -138,7 +168,7 @@ int32_t TGame::initLoadGame() {
   gStory->currentDialogID = kNoDialogue;
 
   gSounds->loadSounds();
-  createMinigames();
+  createMinigames(false);
   gGameState = kStatePlay;
 
   // The save read above becomes the model, as in Globals::loadGame (row 143
@@ -146,6 +176,7 @@ int32_t TGame::initLoadGame() {
   const std::shared_ptr<TGameLogic> previous = gGameLogic;
   gGameLogic = std::move(save);
   gAutoSaveTicks = 0;
+  recordStep("model");
 
   initMinigames();
 

@@ -133,6 +133,36 @@ TEST_F(GameStatesTest, ContinuingStartsInTheSavedLocationWithoutTheIntro) {
   EXPECT_EQ(soundCalls("load", "winmg.ogg"), 2);  // the effects again
 }
 
+// A new game makes each minigame and initialises it at once, in id order,
+// after the model is new; continuing makes all thirteen, puts the saved model
+// in place, then initialises them in id order.
+TEST_F(GameStatesTest, SetUpsMakeAndInitialiseTheMinigamesInTheirOrder) {
+  std::vector<std::string> steps;
+  game_set_set_up_recorder([&](const std::string& step) { steps.push_back(step); });
+  const std::vector<int32_t> ids = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  std::vector<std::string> expected = {"model"};
+  for (int32_t id : ids) {
+    expected.push_back("create " + std::to_string(id));
+    expected.push_back("init " + std::to_string(id));
+  }
+  gGameState = kStateMenu;
+  gGame->myMenu->menuResponse = 1;
+  frame();
+  EXPECT_EQ(steps, expected);
+
+  writeSave(7);
+  steps.clear();
+  expected.clear();
+  for (int32_t id : ids) expected.push_back("create " + std::to_string(id));
+  expected.push_back("model");
+  for (int32_t id : ids) expected.push_back("init " + std::to_string(id));
+  gGameState = kStateMenu;
+  gGame->myMenu->menuResponse = 2;
+  frame();
+  game_set_set_up_recorder({});
+  EXPECT_EQ(steps, expected);
+}
+
 TEST_F(GameStatesTest, ASaveThatDoesNotLoadLeavesTheMenuTheModelAndTheFile) {
   struct Case {
     const char* name;
