@@ -302,4 +302,77 @@ TEST_F(BoardMinigamesPlayTest, LaboratoryFromTheFourItemsThroughASaveToTheAcid) 
   EXPECT_EQ(gGameLogic->logicMinigame[13].sceneOpen, 0);
 }
 
+TEST_F(BoardMinigamesPlayTest, SeasonsUnlockedByTheCrossThroughASaveThenSolved) {
+  newGameIn(kLocationCatacombsRoom2);
+  gGameLogic->InvetoryObject[79].taken = 1;  // the cross, found elsewhere
+  enter(10);
+  // Place s: its top-left corner; a press at its middle.
+  struct Place {
+    int32_t x, y;
+  };
+  const Place places[24] = {{332, 171}, {332, 236}, {332, 301}, {332, 365}, {332, 431}, {332, 496},
+                            {898, 171}, {898, 236}, {898, 301}, {898, 365}, {898, 431}, {898, 496},
+                            {546, 200}, {613, 200}, {674, 200}, {742, 265}, {742, 331}, {742, 396},
+                            {546, 460}, {613, 460}, {674, 460}, {481, 266}, {481, 331}, {481, 396}};
+  auto pressPlace = [&](int32_t s) { click(places[s].x + 29, places[s].y + 30); };
+  const int32_t start[12] = {6, 4, 9, 1, 5, 8, 0, 10, 2, 7, 11, 3};
+
+  pressPlace(start[0]);  // locked: nothing moves
+  EXPECT_EQ(gGame->minigameSeasons->runeUp, -1);
+  useItemOnBoard(79);
+  EXPECT_NE(drawnAt("minigames/10/cruce.png").first, -1);
+  click(kBackAreaX, kBackAreaY);
+  untilNoFade();
+  saveAndContinue();
+  enter(10);
+  EXPECT_EQ(drawnAt("minigames/10/cruce.png").first, 544);
+
+  snd_set_log(true);
+  for (int32_t k = 0; k < 12; ++k) {
+    pressPlace(start[k]);
+    pressPlace(12 + 3 * (k / 3) + (2 - k % 3));  // each group in its own order
+  }
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
+  EXPECT_EQ(gGameLogic->logicMinigame[10].sceneOpen, 0);
+  EXPECT_EQ(gGameLogic->logicScene[kLocationCatacombsHiddenObjects].sceneOpen, 1);
+  untilNoFade();
+  EXPECT_EQ(gGameLogic->currentSceneID, kLocationCatacombsRoom2);
+}
+
+TEST_F(BoardMinigamesPlayTest, PicturePuzzleDoorsCloseOnAWrongArrangementAndOpenOnTheRightOne) {
+  newGameIn(kLocationChapelInterior);
+  enter(9);
+  auto pressCell = [&](int32_t column, int32_t row) { click(column == 0 ? 449 : 826, 178 + 50 * row); };
+  auto pullLever = [&] { click(930, 360); };
+  auto seconds = [&](int32_t n) { ticks(n * 1000 / kFrameMs); };
+
+  pullLever();  // the start layout is wrong: the doors open and close again
+  EXPECT_EQ(drawnAt("tossel_918_202.png").second, 252);
+  seconds(4);
+  EXPECT_EQ(drawnAt("tossel_918_202.png").second, 202);
+  EXPECT_EQ(drawnAt("door_left_500_152.png").first, 500);
+
+  // The strips as the player sees them, from the start layout: swap each
+  // into its own cell.
+  std::vector<std::pair<int32_t, int32_t>> cell = {{1, 3}, {1, 5}, {1, 4}, {1, 1}, {1, 6}, {1, 7}, {1, 2}, {1, 0},
+                                                   {0, 5}, {0, 7}, {0, 3}, {0, 4}, {0, 0}, {0, 6}, {0, 2}, {0, 1}};
+  for (int32_t k = 0; k < 16; ++k) {
+    const std::pair<int32_t, int32_t> home = {k / 8, k % 8};
+    if (cell[k] == home) continue;
+    const int32_t other = static_cast<int32_t>(std::find(cell.begin(), cell.end(), home) - cell.begin());
+    pressCell(cell[k].first, cell[k].second);
+    pressCell(home.first, home.second);
+    std::swap(cell[k], cell[other]);
+  }
+  pullLever();
+  seconds(3);
+  EXPECT_EQ(drawnAt("door_left_500_152.png").first, 442);
+  EXPECT_EQ(drawnAt("door_right_633_152.png").first, 691);
+  snd_set_log(true);
+  click(630, 350);  // the ring
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
+  EXPECT_EQ(gGameLogic->InvetoryObject[62].taken, 1);
+  EXPECT_EQ(gGameLogic->logicMinigame[9].sceneOpen, 0);
+}
+
 }  // namespace
