@@ -203,6 +203,7 @@ int32_t TMiniGameLab::checkInput(int32_t x, int32_t y, int32_t heldItem) {
     } else {
       statusBorcan2 = pahar[paharSelectat].color;
       isMakingReaction = 1;
+      // Input is given no frame time: the reaction starts at the clock (the frame's time).
       timeLastCheck = static_cast<float>(sys_clock_ms());
     }
   } else {
@@ -213,6 +214,7 @@ int32_t TMiniGameLab::checkInput(int32_t x, int32_t y, int32_t heldItem) {
     } else if (statusBorcan3 == kAcidMagentaPoured && paharSelectat == kOrange) {
       statusBorcan3 = kAcidAllPoured;
       isMakingReaction = 1;
+      // Input is given no frame time: the reaction starts at the clock (the frame's time).
       timeLastCheck = static_cast<float>(sys_clock_ms());
     } else if (statusBorcan3 >= kAcidReady && statusBorcan3 <= kAcidMagentaPoured) {
       statusBorcan3 = kAcidReady;

@@ -96,6 +96,7 @@ int32_t TMiniGameMatch2::checkInput(int32_t x, int32_t y, int32_t heldItem) {
     } else if (p != runeSelected1) {
       runeSelected2 = p;
       timePause = 1;
+      // Input is given no frame time: the pause starts at the clock (the frame's time).
       timeLastCheck = static_cast<float>(sys_clock_ms());
     }
     break;

@@ -129,6 +129,7 @@ int32_t TMiniGamePuzzle::checkInput(int32_t x, int32_t y) {
     return 0;
   }
   if (kLever.holds(x, y) && pieceInHand == kNoStrip && isAnimationPlayed == kDoorsStill) {
+    // Input is given no frame time: the doors start at the clock (the frame's time).
     lastCheck = static_cast<float>(sys_clock_ms());
     isAnimationPlayed = kDoorsOpening;
     tosserPos = 1;
