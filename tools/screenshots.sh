@@ -46,7 +46,8 @@ xdotool mousemove 700 300
 sleep 0.5
 shot dialogue
 presses 3 640 300      # the first dialogue block
-xdotool mousemove 600 400
+press 418 455          # the quest object lying by the gate, into the inventory
+xdotool mousemove 520 360
 sleep 0.5
 shot hud
 press 247 662          # the map button
