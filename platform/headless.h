@@ -37,6 +37,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,14 @@ bool headless_save_png(const std::string& path);
 
 // ---- Draw log (both backends) ----------------------------------------------
 
+class TImage;
 enum class DrawKind { Image, Rect, Text };
 // One drawing call with the state it drew with.
 struct DrawCall {
   DrawKind kind = DrawKind::Image;
   bool drawn = false;       // false: nothing to draw (no picture, frame out of range, no font, no display)
   std::string image;        // Image: the picture's load address ("" for no picture)
+  std::weak_ptr<TImage> picture;  // Image: the picture itself, for replaying the call
   int32_t frame = 0;        // Image: the frame asked for
   float x = 0, y = 0;       // as given
   float w = 0, h = 0;       // Rect: as given; Image: frame size; Text: width, font size

@@ -17,6 +17,7 @@
 #include "platform/media/draw_log.h"
 #include "platform/media/geometry.h"
 #include "platform/media/media_backend.h"
+#include "platform/media/replay.h"
 #include "platform/media/texture_draw.h"
 #include "platform/stream.h"
 #include "platform/text.h"
@@ -281,6 +282,19 @@ void gfx_draw_text(const std::string& text, float x, float y) {
     }
   }
   draw_log_add(std::move(call));
+}
+
+std::vector<GlyphPlace> media_text_glyphs(const std::string& text, float x, float y) {
+  std::vector<GlyphPlace> places;
+  const Font font = gCurrent;
+  int32_t penX = 0, baseY = 0;
+  if (!font || !media_snap(x, penX) || !media_snap(static_cast<double>(y) + font->Ascender(), baseY)) return places;
+  for (char32_t cp : txt_code_points(text)) {
+    const Glyph& g = font->GlyphOf(cp);
+    if (g.picture) places.push_back({g.picture, penX + g.left, baseY - g.top});
+    penX += g.advance;
+  }
+  return places;
 }
 
 std::string gfx_font_name(const Font& font) { return font ? font->Name() : std::string(); }

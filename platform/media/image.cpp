@@ -15,6 +15,7 @@
 #include "platform/media/geometry.h"
 #include "platform/media/media_backend.h"
 #include "platform/media/picture_decode.h"
+#include "platform/media/replay.h"
 #include "platform/media/texture_draw.h"
 #include "platform/stream.h"
 
@@ -133,6 +134,11 @@ TImage::Texture* TImage::TextureOf(int32_t frame) {
   return slot.get();
 }
 
+SDL_Texture* media_frame_texture(TImage& image, int32_t frame) {
+  TImage::Texture* t = image.TextureOf(frame);
+  return t ? t->texture : nullptr;
+}
+
 bool media_draw_frame(TImage& image, int32_t frame, const TextureDraw& how) {
   TImage::Texture* t = image.TextureOf(frame);
   if (!t) return false;
@@ -195,6 +201,7 @@ void gfx_draw_image(const Image& image, float x, float y, int frame) {
   how.blend = call.blend;
   if (image) {
     call.image = image->Address();
+    call.picture = image;
     call.w = static_cast<float>(image->Width());
     call.h = static_cast<float>(image->Height());
     call.handleX = how.handleX = image->HandleX();
