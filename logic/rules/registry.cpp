@@ -11,10 +11,13 @@ namespace {
 using RuleTable = const std::vector<Rule>& (*)();
 
 // Every table of item-use rows, one per area file.
-constexpr std::array<RuleTable, 3> kItemTables = {
+constexpr std::array<RuleTable, 6> kItemTables = {
     gateGroundFloorItemRules,
     upperFloorItemRules,
     groundsItemRules,
+    boatHutItemRules,
+    chapelCatacombsItemRules,
+    cavesItemRules,
 };
 
 // Every table of empty-hand rows. The rows of one location keep their order.

@@ -21,6 +21,9 @@ const std::vector<Rule>& codeLockRuleTable();     // code_lock.cpp
 const std::vector<Rule>& gateGroundFloorItemRules();  // items_gate_ground_floor.cpp
 const std::vector<Rule>& upperFloorItemRules();       // items_upper_floor.cpp
 const std::vector<Rule>& groundsItemRules();          // items_grounds.cpp
+const std::vector<Rule>& boatHutItemRules();          // items_boat_hut.cpp
+const std::vector<Rule>& chapelCatacombsItemRules();  // items_chapel_catacombs.cpp
+const std::vector<Rule>& cavesItemRules();            // items_caves.cpp
 const std::vector<EntryRule>& entryRuleTable();   // entry_rules.cpp
 const std::vector<MustFindRow>& mustFindTable();  // must_find.cpp
 

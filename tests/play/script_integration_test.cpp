@@ -163,4 +163,34 @@ TEST_F(ScriptIntegrationTest, DiningRoomShowsItsDialogueAndThenItsTutorialPage) 
   EXPECT_EQ(gStory->currentDialogID, 10);
 }
 
+TEST_F(ScriptIntegrationTest, ThreeCrystalsLeadThroughTheFinaleIntoTheOutro) {
+  walkTo(kLocationMachineRoom);
+  closeOverlays();
+  const int32_t crystals[] = {81, 38, 94};
+  for (int32_t crystal : crystals) model().InvetoryObject[crystal].taken = 1;  // found on the way
+  for (int32_t crystal : crystals) {
+    ASSERT_EQ(gGuiMode, kGuiModeNone);
+    gHeldItem = crystal;  // taken from its inventory slot
+    clickLayout(600, 300);
+    EXPECT_EQ(gHeldItem, -1);
+    EXPECT_EQ(model().InvetoryObject[crystal].taken, 0);
+  }
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  EXPECT_EQ(gStory->currentDialogID, 28);
+  closeOverlays();
+
+  // The time crystal now takes the player to the finale, under a white fade.
+  const TGui& gui = *gGame->myGui;
+  clickLayout(gui.rectCrystal.X + 40, gui.rectCrystal.Y + 40);
+  ASSERT_EQ(gFadeTargetId, kLocationFinale);
+  framesWhileFadeState(kFadeCovering);
+  framesWhileFadeState(kFadeUncovering);
+  ASSERT_EQ(gGame->myScene->sceneID, kLocationFinale);
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  EXPECT_EQ(gStory->currentDialogID, 30);
+  for (int n = 0; n < 10 && gGameState == kStatePlay; ++n) clickLayout(640, 300);
+  EXPECT_EQ(gGameState, kStateOutro);
+  EXPECT_EQ(model().gameFinished, 1);
+}
+
 }  // namespace
