@@ -14,8 +14,6 @@
 
 namespace {
 constexpr int32_t kMenuTrack = 0;
-constexpr int32_t kResponseNewGame = 1;
-constexpr int32_t kResponseContinue = 2;
 constexpr int32_t kPendingNewGame = 1;
 constexpr int32_t kPendingContinue = 2;
 constexpr int32_t kIntroLines = 17;  // the intro ends when its line number reaches this
@@ -93,7 +91,7 @@ int32_t TGame::drawGame(float t) {
       } else if (mustShowLoadingScreen == kPendingContinue) {
         mustShowLoadingScreen = 0;
         showLoadingScreen(*myMenu);
-        initLoadGame();
+        if (initLoadGame() == kSetUpRefused) myMenu->saveRefused();
       }
       myMenu->draw();
       myMenu->checkInput();

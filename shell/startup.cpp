@@ -10,7 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "shell/display_mode.h"
+#include "shell/state/display_mode.h"
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/state/game_globals.h"

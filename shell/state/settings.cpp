@@ -10,6 +10,7 @@ constexpr int kApplicationDataFolder = 26;
 constexpr const char* kMakerFolder = "TesmarGames";
 constexpr const char* kGameFolder = "Glimmerhold";
 constexpr const char* kSettingsFile = "settings.txt";
+constexpr const char* kProfilesFile = "profiles.txt";
 }  // namespace
 
 void TSettings::initSettings() {
@@ -27,6 +28,8 @@ void TSettings::defaultSettings() {
 }
 
 std::string TSettings::settingsFilePath() const { return saveDataFolder + "/" + kSettingsFile; }
+
+std::string TSettings::profilesFilePath() const { return saveDataFolder + "/" + kProfilesFile; }
 
 std::string TSettings::saveFilePath(const std::string& playerName) const {
   return saveDataFolder + "/save" + playerName + ".bmo";

@@ -30,6 +30,8 @@ public:
 
   // The folder's files.
   std::string settingsFilePath() const;
+  // The profile list "profiles.txt".
+  std::string profilesFilePath() const;
   // "save" + player name + ".bmo" in the per-user folder.
   std::string saveFilePath(const std::string& playerName) const;
   // False when the per-user folder could not be found or created: settings

@@ -21,6 +21,7 @@
 #include "shell/state/fade.h"
 #include "shell/state/game_globals.h"
 #include "support/jpeg_writer.h"
+#include "support/menu_choice.h"
 #include "support/png_writer.h"
 #include "support/scenery.h"
 
@@ -90,7 +91,7 @@ void enterTheLocation(PlayFolder& folder) {
   resetGameGlobals();
   startGame();
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 1;
+  menuChoosesNewGame();
   runFrame();
   gStory->textStoryToShow = 17;
   runFrame();

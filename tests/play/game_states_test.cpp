@@ -15,7 +15,7 @@ TEST_F(GameStatesTest, ANewGameIsSetUpByTheDrawAfterTheChoiceAndOpensTheIntro) {
   gGuiMode = kGuiModeIngameMenu;
   gHeldItem = 3;
   gMinigameToUnload = 5;
-  gGame->myMenu->menuResponse = 1;
+  menuChoosesNewGame();
   gGame->updateGame(1000.0f);
   EXPECT_EQ(gGame->mustShowLoadingScreen, 1);
   EXPECT_EQ(gGame->myGui, nullptr);  // nothing before the draw
@@ -56,7 +56,7 @@ TEST_F(GameStatesTest, ANewGameIsSetUpByTheDrawAfterTheChoiceAndOpensTheIntro) {
 
 TEST_F(GameStatesTest, TheIntroEndsOnItsSeventeenthLineWithTheGameFont) {
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 1;
+  menuChoosesNewGame();
   frame();
   ASSERT_EQ(gGameState, kStateIntro);
   gfx_set_image_font(nullptr);
@@ -110,7 +110,7 @@ TEST_F(GameStatesTest, AGameStartedAfterTheEndIsNotEndedAtOnce) {
   ASSERT_EQ(gGameState, kStateOutro);
   writeSave(7);
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 2;  // and a continued one
+  menuChoosesPlay();  // and a continued one
   frames(2);
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gStory->currentDialogID, -1);
@@ -121,7 +121,7 @@ TEST_F(GameStatesTest, ContinuingStartsInTheSavedLocationWithoutTheIntro) {
   gAutoSaveTicks = 33;
   gFadeTargetId = 12;
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 2;
+  menuChoosesPlay();
   frame();
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(sys_mouse_shown(), 0);
@@ -175,7 +175,10 @@ TEST_F(GameStatesTest, ASaveThatDoesNotLoadLeavesTheMenuTheModelAndTheFile) {
     const std::shared_ptr<TGameLogic> model = gGameLogic;
     gGame->myGui = nullptr;
     gGameState = kStateMenu;
-    gGame->myMenu->menuResponse = 2;
+    if (c.bytes)
+      menuChoosesPlay();
+    else
+      gGame->mustShowLoadingScreen = 2;  // the save went away between Play and the set-up
     printed.clear();
     frame();
     EXPECT_EQ(gGameState, kStateMenu);
@@ -196,7 +199,7 @@ TEST_F(GameStatesTest, ALocationThatCannotBeReadKeepsTheMenu) {
   writeSave(50);
   const std::shared_ptr<TGameLogic> model = gGameLogic;
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 2;
+  menuChoosesPlay();
   frame();
   EXPECT_EQ(gGameState, kStateMenu);
   EXPECT_EQ(gGameLogic, model);
@@ -205,7 +208,7 @@ TEST_F(GameStatesTest, ALocationThatCannotBeReadKeepsTheMenu) {
 
   // A new game without location 0: the model is not refilled.
   std::filesystem::remove(game.file("levels/level0.xml"));
-  gGame->myMenu->menuResponse = 1;
+  menuChoosesNewGame();
   frame();
   EXPECT_EQ(gGameState, kStateMenu);
   EXPECT_EQ(gGameLogic, model);

@@ -33,6 +33,7 @@
 #include "shell/state/profile.h"
 #include "shell/state/settings.h"
 #include "support/headless_game.h"
+#include "support/menu_choice.h"
 #include "support/sound_files.h"
 
 // <Level> with one SceneInfo record: location `id` of kind `type`.
@@ -78,7 +79,7 @@ protected:
   // A new game chosen in the menu, set up by the next draw, its intro ended.
   void startNewGame() {
     gGameState = kStateMenu;
-    gGame->myMenu->menuResponse = 1;
+    menuChoosesNewGame();
     frame();
     ASSERT_EQ(gGameState, kStateIntro);
     gStory->textStoryToShow = 17;

@@ -48,7 +48,7 @@ TEST_F(PlayIntegrationTest, NewGameFadeAutosaveAndContinue) {
   ASSERT_EQ(gGameLogic->currentSceneID, 3);
   gGameState = kStateMenu;
   sys_show_mouse();
-  gGame->myMenu->menuResponse = 2;
+  menuChoosesPlay();
   frame();
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gGameLogic->currentSceneID, 1);

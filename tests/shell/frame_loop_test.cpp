@@ -1,9 +1,10 @@
 // The frame loop: one t per frame, the focus test, uncaught errors, and the
-// close button while the menu is not built.
+// window's close button.
 
 #include <stdexcept>
 
 #include "platform/exceptions.h"
+#include "frontend/menu.h"
 #include "platform/gfx.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
@@ -154,12 +155,22 @@ TEST_F(FrameLoopTest, AnUncaughtErrorEndsTheProgramWithStatus255AndItsText) {
   EXPECT_EQ(exitStatusOf([] {}, err), -1);  // a body that returns ends nothing
 }
 
-TEST_F(FrameLoopTest, TheCloseButtonEndsTheProgramWhileTheMenuIsNotBuilt) {
+TEST_F(FrameLoopTest, TheCloseButtonAsksFirstAndYesEndsTheProgram) {
+  gGameState = kStateMenu;
+  gMenuScreen = kMenuMain;
   headless_request_close();
   runFrame();  // the request arrives with this frame's drain
+  runFrame();
+  EXPECT_EQ(gMenuScreen, kMenuExit);
+  EXPECT_EQ(gfx_display_open(), 1);
+
+  headless_click_layout(540, 300);  // yes
   int status = -1;
   try {
-    runFrame();
+    for (int i = 0; i < 20; ++i) {
+      sys_clock_advance_ms(20);
+      runFrame();
+    }
   } catch (const ExitRequested& e) {
     status = e.status;
   }

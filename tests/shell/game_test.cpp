@@ -2,6 +2,8 @@
 
 #include "frontend/menu.h"
 #include "shell/game.h"
+#include "shell/state/profile.h"
+#include "support/menu_choice.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"
 
@@ -10,19 +12,28 @@ using GameTest = ShellTest;
 
 TEST_F(GameTest, AChosenGameWaitsForTheNextDraw) {
   struct Case {
-    int32_t response, pending;
+    const char* name;
+    void (*choose)();
+    int32_t pending;
   };
-  for (const Case& c : {Case{1, 1}, Case{2, 2}, Case{0, 0}, Case{3, 0}}) {
-    SCOPED_TRACE(c.response);
+  const Case cases[] = {
+      {"new game", menuChoosesNewGame, 1},
+      {"continue", menuChoosesPlay, 2},
+      {"nothing pressed", [] { gMenuScreen = kMenuExit; }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     resetGameGlobals();
     startGame();
+    gProfile->playerName = "Anna";
+    user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "a save");
     gGameState = kStateMenu;
-    gMenuScreen = 5;
-    gGame->myMenu->menuResponse = c.response;
-    gGame->updateGame(1000.0f);
+    c.choose();
+    const int32_t screen = gMenuScreen;
+    gGame->updateGame(static_cast<float>(sys_clock_ms()));
     EXPECT_EQ(gGame->mustShowLoadingScreen, c.pending);
-    EXPECT_EQ(gGame->myMenu->menuResponse, c.pending == 0 ? c.response : 0);
-    EXPECT_EQ(gMenuScreen, c.pending == 0 ? 5 : 0);
+    EXPECT_EQ(gGame->myMenu->menuResponse, c.pending == 0 ? kResponseNone : 0);
+    EXPECT_EQ(gMenuScreen, c.pending == 0 ? screen : 0);
   }
 }
 

@@ -20,6 +20,8 @@ enum class Look {
   Book,          // opaque page area with a transparent margin
   Frame,         // an opaque band along the edges around a transparent middle
   ProbeCursor,   // black (transparent when masked) with an arrow in the top-left
+  MenuButton,    // a band across the middle with transparent margins (menu buttons overlap)
+  CheckMark,     // a tick on a transparent square
 };
 
 struct PictureRow {

@@ -124,6 +124,18 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
     case Look::Book:
       labelled_box(canvas, 40, 30, w - 80, h - 60, fill, label);
       break;
+    case Look::MenuButton: {
+      // The main menu's rectangles are taller than the step between them.
+      const int band = std::min(h, 56);
+      labelled_box(canvas, 20, (h - band) / 2, w - 40, band, fill, label);
+      break;
+    }
+    case Look::CheckMark:
+      for (int i = 0; i < w / 2; ++i) {
+        canvas.fill_rect(w / 6 + i / 2, h / 2 + i / 2 - 2, 4, 4, kInk);
+        canvas.fill_rect(w / 6 + w / 4 + i, h * 3 / 4 - i - 2, 4, 4, kInk);
+      }
+      break;
     case Look::Frame:
       labelled_box(canvas, 0, 0, w, h, fill, label);
       canvas.fill_rect(40, 40, w - 80, h - 80, kTransparent);

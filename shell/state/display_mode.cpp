@@ -1,4 +1,4 @@
-#include "shell/display_mode.h"
+#include "shell/state/display_mode.h"
 
 #include <algorithm>
 
@@ -9,6 +9,8 @@ namespace {
 constexpr int32_t kFullScreenOn = 1;
 constexpr int32_t kAnyHertz = 0;
 constexpr int kNoFlags = 0;
+
+DisplayMode opened = kWindow1280;
 }  // namespace
 
 DisplayMode displayModeFor(int32_t videoFullscreen) {
@@ -30,8 +32,11 @@ bool openDisplayMode(const DisplayMode& mode) {
   gScreenOffsetX = mode.offsetX;
   gFocusWindow = sys_focus_window();
   gFocusLost = 0;
+  opened = mode;
   return true;
 }
+
+DisplayMode openedDisplayMode() { return opened; }
 
 bool openStartupDisplay(int32_t videoFullscreen) {
   // Sound: a display that does not open is not the end: the next mode is tried.

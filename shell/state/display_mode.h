@@ -29,6 +29,8 @@ std::vector<DisplayMode> startupDisplayModes(int32_t videoFullscreen);
 // Opens the mode at 60 Hz. When it opens: gScreenOffsetX is the mode's
 // offset, gFocusWindow the focused window, gFocusLost 0; returns true.
 bool openDisplayMode(const DisplayMode& mode);
+// The mode openDisplayMode opened last (the window before any).
+DisplayMode openedDisplayMode();
 
 // Start-up: opens the first of startupDisplayModes that opens; false when
 // none does.

@@ -1,0 +1,161 @@
+// The five profile slots and the list file "profiles.txt" in the per-user
+// folder: reading, adding and deleting a profile.
+#include <string>
+#include <vector>
+
+#include "frontend/menu.h"
+#include "frontend/profile_names.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/message_box.h"
+#include "platform/gfx.h"
+#include "shell/state/game_globals.h"
+#include "shell/state/profile.h"
+#include "shell/state/settings.h"
+
+namespace {
+constexpr int kRegularFile = 1;
+constexpr const char* kListNotWrittenText = "Die Profilliste konnte nicht gespeichert werden.";
+
+std::string listPath() { return gSettings->profilesFilePath(); }
+
+// The list file's valid names, or false when it cannot be read.
+bool readListFile(ProfileListRead& read) {
+  std::string bytes;
+  if (!io_read_whole_file(listPath(), bytes)) return false;
+  read = readProfileList(bytes);
+  for (const int line : read.skippedLines)
+    io_print("profiles.txt: line " + std::to_string(line) + " is no profile name, skipped");
+  return true;
+}
+
+// Sound: the list is replaced as a whole, so a crash or a full disk never
+// leaves it empty or half-written (every profile would be lost with it).
+bool writeListFile(const std::vector<std::string>& names) {
+  std::string error = "the per-user folder cannot be written";
+  if (gSettings->canWrite() && io_replace_file_atomically(listPath(), profileListText(names), &error)) return true;
+  io_print("profiles.txt not written: " + error);
+  sys_show_error_box(gAppTitle, kListNotWrittenText);
+  return false;
+}
+
+std::vector<std::string> usedNames(const std::array<TMenuProfile, kProfileSlots>& slots) {
+  std::vector<std::string> names;
+  for (const TMenuProfile& slot : slots)
+    if (slot.isUsed == 1) names.push_back(slot.name);
+  return names;
+}
+}  // namespace
+
+std::vector<std::string> TMenu::listedProfileNames() const {
+  ProfileListRead read;
+  readListFile(read);
+  return read.names;
+}
+
+void TMenu::initProfiles() {
+  for (TMenuProfile& slot : menuProfile) slot = TMenuProfile{};
+  if (io_file_type(listPath()) != kRegularFile) {
+    io_print("profiles file does not exists");
+    noProfile = 1;
+    gMenuScreen = kMenuNameEntry;
+    return;
+  }
+  io_print("profiles file exists");
+  noProfile = 0;
+  loadProfiles();
+}
+
+int32_t TMenu::loadProfiles() {
+  numberOfProfiles = 0;
+  ProfileListRead read;
+  if (!readListFile(read)) return 0;
+  for (const std::string& name : read.names) {
+    if (numberOfProfiles >= kProfileSlots) break;
+    io_print(name);
+    TMenuProfile& slot = menuProfile[numberOfProfiles];
+    slot.name = name;
+    slot.isUsed = 1;
+    io_print("profil: " + std::to_string(numberOfProfiles) + " ; " + name);
+    numberOfProfiles += 1;
+  }
+  if (menuProfile[0].isUsed == 1) {
+    gProfile->playerName = menuProfile[0].name;
+    clearProfileSelected();
+    profileSelected = 0;
+    menuProfile[0].isSelected = 1;
+  }
+  io_print("profilul current: " + gProfile->playerName);
+  return 0;
+}
+
+int32_t TMenu::refreshMenuProfiles() {
+  for (TMenuProfile& slot : menuProfile) slot = TMenuProfile{};
+  return loadProfiles();
+}
+
+int32_t TMenu::clearProfileSelected() {
+  numberOfProfiles = 0;
+  for (TMenuProfile& slot : menuProfile) {
+    if (slot.isUsed == 1) numberOfProfiles += 1;
+    slot.isSelected = 0;
+  }
+  profileSelected = kNothing;
+  return 0;
+}
+
+int32_t TMenu::writeProfile(const std::string& name) {
+  // Sound: appending joined a last line without CR LF with the new name;
+  // the whole list is written again instead.
+  std::vector<std::string> names = listedProfileNames();
+  names.push_back(name);
+  return writeListFile(names) ? 1 : 0;
+}
+
+int32_t TMenu::deleteProfile(int32_t slot) {
+  if (slot < 0 || slot >= kProfileSlots || menuProfile[slot].isUsed != 1) return 0;
+  const std::string name = menuProfile[slot].name;
+
+  std::array<TMenuProfile, kProfileSlots> left = menuProfile;
+  left[slot] = TMenuProfile{};
+  for (int32_t j = slot + 1; j < kProfileSlots && left[j].isUsed == 1; ++j) {
+    left[j - 1] = TMenuProfile{left[j].name, 1, 0};
+    left[j] = TMenuProfile{};
+  }
+  // Sound: the list is rewritten first and the save deleted only after
+  // that worked, so a failed rewrite loses nothing; each step logs what
+  // really happened.
+  const std::vector<std::string> names = usedNames(left);
+  if (!writeListFile(names)) {
+    io_print("profile not deleted: " + name);
+    return 0;
+  }
+  for (const std::string& written : names) io_print("am scris " + written);
+  menuProfile = left;
+  io_print("del profile: " + name);
+
+  // Sound: two profiles whose names differ only in case share one save
+  // file; it goes only with the last of them.
+  bool shared = false;
+  for (const std::string& other : names) shared = shared || sameProfileName(other, name);
+  const std::string save = gSettings->saveFilePath(name);
+  if (shared) {
+    io_print("save file kept for another profile: " + save);
+  } else if (io_file_type(save) != kRegularFile) {
+    io_print("no save file: " + save);
+  } else if (io_delete_file(save) == 1) {
+    io_print("del file: " + save);
+  } else {
+    io_print("save file not deleted: " + save);
+  }
+
+  profileSelected = kNothing;
+  clearProfileSelected();
+  // Sound: a deleted current profile would go on playing and saving under a
+  // name that is no longer listed; the first profile left takes over, or,
+  // with none left, the name entry opens at the next Play.
+  bool stillListed = false;
+  for (const std::string& other : names) stillListed = stillListed || other == gProfile->playerName;
+  if (!stillListed) gProfile->playerName = menuProfile[0].isUsed == 1 ? menuProfile[0].name : std::string();
+  return 0;
+}
