@@ -10,7 +10,6 @@ namespace {
 constexpr float kLogoTickMs = 1000.0f;
 constexpr int32_t kSecondLogoAt = 3;
 constexpr int32_t kMenuAt = 6;
-constexpr int32_t kStateMenu = 1;
 }  // namespace
 
 int32_t TMenu::checkInputLogo() {

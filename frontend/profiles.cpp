@@ -141,7 +141,7 @@ int32_t TMenu::deleteProfile(int32_t slot) {
   const std::string save = gSettings->saveFilePath(name);
   if (shared) {
     io_print("save file kept for another profile: " + save);
-  } else if (io_file_type(save) != kRegularFile) {
+  } else if (save.empty() || io_file_type(save) != kRegularFile) {
     io_print("no save file: " + save);
   } else if (io_delete_file(save) == 1) {
     io_print("del file: " + save);

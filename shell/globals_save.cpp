@@ -21,6 +21,10 @@ bool Globals::loadGame() {
 std::shared_ptr<TGameLogic> Globals::readSaveGame(const std::string& refusal) {
   if (!gSettings || !gProfile) return nullptr;
   const std::string path = gSettings->saveFilePath(gProfile->playerName);
+  if (path.empty()) {
+    io_print(refusal + ": the player name cannot be part of a file name");
+    return nullptr;
+  }
   TGameLoadResult result = loadGameLogicFile(path);
   if (!result.model) io_print(refusal + ": " + path + ": " + result.reason);
   return std::move(result.model);

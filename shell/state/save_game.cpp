@@ -12,6 +12,10 @@ bool saveCurrentGame() {
   gAutoSaveTicks = 0;
   if (!gSettings || !gProfile || !gGameLogic) return false;
   const std::string path = gSettings->saveFilePath(gProfile->playerName);
+  if (path.empty()) {
+    io_print("game not saved: the player name cannot be part of a file name");
+    return false;
+  }
   if (!gSettings->canWrite()) {
     io_print("game not saved: " + path + ": the per-user folder cannot be written");
     return false;

@@ -32,6 +32,11 @@ std::string TSettings::settingsFilePath() const { return saveDataFolder + "/" + 
 std::string TSettings::profilesFilePath() const { return saveDataFolder + "/" + kProfilesFile; }
 
 std::string TSettings::saveFilePath(const std::string& playerName) const {
+  // Sound: the name becomes part of a file name; one that holds a separator,
+  // ":" or a control character could point outside the per-user folder or
+  // at another file, so it gives no path at all.
+  for (const char c : playerName)
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return {};
   return saveDataFolder + "/save" + playerName + ".bmo";
 }
 

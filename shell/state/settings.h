@@ -32,7 +32,8 @@ public:
   std::string settingsFilePath() const;
   // The profile list "profiles.txt".
   std::string profilesFilePath() const;
-  // "save" + player name + ".bmo" in the per-user folder.
+  // "save" + player name + ".bmo" in the per-user folder; empty when the
+  // name holds a separator, ":" or a control character.
   std::string saveFilePath(const std::string& playerName) const;
   // False when the per-user folder could not be found or created: settings
   // then live in memory only and nothing is written there.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "shell/state/settings.h"
 #include "shell_fixture.h"
@@ -150,5 +151,12 @@ TEST_F(SettingsTest, NoHomeFolderMeansNothingIsWrittenAnywhere) {
 TEST_F(SettingsTest, TheSaveFileIsNamedAfterThePlayer) {
   EXPECT_EQ(settings().saveFilePath("Anna"), user.path().string() + "/TesmarGames/Glimmerhold/saveAnna.bmo");
   EXPECT_EQ(settings().settingsFilePath(), user.path().string() + "/TesmarGames/Glimmerhold/settings.txt");
+  EXPECT_EQ(settings().profilesFilePath(), user.path().string() + "/TesmarGames/Glimmerhold/profiles.txt");
+}
+
+TEST_F(SettingsTest, ANameThatCouldLeaveTheFolderGivesNoSavePath) {
+  for (const std::string& name : std::vector<std::string>{"../x", "..\\x", "C:x", std::string("a\0b", 3), "tab\t", "a/b"})
+    EXPECT_EQ(settings().saveFilePath(name), "") << name;
+  EXPECT_NE(settings().saveFilePath("Ab Cd"), "");
 }
 }  // namespace

@@ -124,12 +124,12 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
     case Look::Book:
       labelled_box(canvas, 40, 30, w - 80, h - 60, fill, label);
       break;
-    case Look::MenuButton: {
-      // The main menu's rectangles are taller than the step between them.
-      const int band = std::min(h, 56);
-      labelled_box(canvas, 20, (h - band) / 2, w - 40, band, fill, label);
+    case Look::MenuButton:
+      // The main menu's rectangles are taller than the step between them;
+      // each later one covers the lower part of the one before, so only the
+      // top band of a picture shows.
+      labelled_box(canvas, 20, 8, w - 40, std::min(h - 8, 62), fill, label);
       break;
-    }
     case Look::CheckMark:
       for (int i = 0; i < w / 2; ++i) {
         canvas.fill_rect(w / 6 + i / 2, h / 2 + i / 2 - 2, 4, 4, kInk);

@@ -1,0 +1,92 @@
+// From the program's start on a clean account to a game, as a person plays:
+// the logos, the name entry, the main menu, Play, the difficulty, Start, the
+// loading picture and the intro; and Play with a saved game.
+
+#include "platform/input.h"
+#include "play_fixture.h"
+
+namespace {
+class MenuFlowTest : public PlayTest {
+protected:
+  // The profile list start-up finds; nullptr: a clean account.
+  virtual const char* profileList() const { return nullptr; }
+  void writeGameFolder() override {
+    PlayTest::writeGameFolder();
+    if (profileList()) user.write("TesmarGames/Glimmerhold/profiles.txt", profileList());
+  }
+  void SetUp() override {
+    PlayTest::SetUp();
+    if (!profileList()) gProfile->playerName.clear();
+    headless_set_frame_step_ms(16);
+  }
+  void clickLayout(int32_t x, int32_t y) {
+    headless_click_layout(x, y);
+    frames(12);
+  }
+  void typeText(const std::string& text) {
+    for (const char c : text) {
+      headless_type_text(std::string(1, c));
+      frame();
+    }
+  }
+  void passTheLogos() {
+    for (int ms = 0; ms < 6500 && gGameState == kStateLogos; ms += 16) frame();
+    ASSERT_EQ(gGameState, kStateMenu);
+  }
+};
+
+TEST_F(MenuFlowTest, ANewPlayerReachesTheIntroOfANewGame) {
+  passTheLogos();
+  ASSERT_EQ(gMenuScreen, kMenuNameEntry);
+  typeText("Anna");
+  headless_key_tap(kVkReturn);
+  frames(2);
+  ASSERT_EQ(gMenuScreen, kMenuMain);
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/profiles.txt"), "Anna\r\n");
+
+  clickLayout(350, 400);  // Play: no save yet
+  ASSERT_EQ(gMenuScreen, kMenuDifficulty);
+  clickLayout(640, 320);  // normal
+  headless_click_layout(638, 576);  // Start
+  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  EXPECT_EQ(gGameState, kStateIntro);
+  EXPECT_EQ(gGameLogic->dificulty, 0);
+  EXPECT_EQ(gGameLogic->currentSceneID, 0);
+  EXPECT_EQ(sys_mouse_shown(), 0);
+  EXPECT_EQ(gMenuScreen, kMenuMain);
+}
+
+class MenuFlowOfAnnaTest : public MenuFlowTest {
+protected:
+  const char* profileList() const override { return "Anna\r\n"; }
+};
+
+TEST_F(MenuFlowOfAnnaTest, PlayContinuesTheSavedGameWithoutTheIntro) {
+  writeSave(7);
+  passTheLogos();
+  ASSERT_EQ(gMenuScreen, kMenuMain);
+  headless_click_layout(350, 400);
+  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(gGameLogic->currentSceneID, 7);
+  EXPECT_EQ(gGame->myScene->sceneID, 7);
+}
+
+TEST_F(MenuFlowOfAnnaTest, AnUnreadableSaveIsRefusedAndANewGameSetsItAside) {
+  user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged");
+  passTheLogos();
+  clickLayout(350, 400);  // Play: the save is tried and refused
+  EXPECT_EQ(gGameState, kStateMenu);
+  EXPECT_EQ(gMenuScreen, kMenuMain);
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), "damaged");
+
+  clickLayout(350, 400);  // Play again: a new game is offered
+  ASSERT_EQ(gMenuScreen, kMenuDifficulty);
+  clickLayout(640, 320);
+  headless_click_layout(638, 576);
+  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  EXPECT_EQ(gGameState, kStateIntro);
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
+  EXPECT_EQ(io_file_type(savePath()), 0);
+}
+}  // namespace
