@@ -93,10 +93,11 @@ TEST_F(MinigameHudTest, SlidersGiveTheSameLevelsInBothDisplayWidths) {
 
 TEST_F(MinigameHudTest, ASliderFollowsTheHeldButtonAndOnlyResumeWritesTheSettings) {
   onScreen(kDoor);
+  const int clicks = effects("click1.wav");  // the menu's Start clicked too
   headless_key_tap(kVkEscape);
   inputThenFrame();
   ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
-  EXPECT_EQ(effects("click1.wav"), 1);
+  EXPECT_EQ(effects("click1.wav"), clicks + 1);
   holdLayout(561, 317);
   EXPECT_EQ(gSettings->audioVolumeMusic, 1);
   headless_move_mouse(650, 317);  // dragged along the bar
@@ -109,7 +110,7 @@ TEST_F(MinigameHudTest, ASliderFollowsTheHeldButtonAndOnlyResumeWritesTheSetting
   EXPECT_EQ(gGuiMode, kGuiModeNone);
   EXPECT_NE(settingsText(), before);
   EXPECT_EQ(settingsText(), "1\r\n5\r\n6\r\n");
-  EXPECT_EQ(effects("click1.wav"), 2);
+  EXPECT_EQ(effects("click1.wav"), clicks + 2);
 }
 
 TEST_F(MinigameHudTest, MainMenuAsksTheConfirmationOfWhatIsOnScreen) {

@@ -169,7 +169,7 @@ TEST_F(MinigameIntegrationTest, TheFrontDoorLockFromEntryToTheExitConfirmation) 
   EXPECT_EQ(saved.model->currentSceneType, kSceneTypeAdventure);
 
   // Continued, then from the location: the menu button, Main menu, Yes.
-  gGame->myMenu->menuResponse = 2;
+  menuChoosesPlay();
   tick();
   ASSERT_EQ(gGameState, kStatePlay);
   ASSERT_EQ(gGameLogic->currentSceneID, kFrontDoor);
@@ -185,7 +185,7 @@ TEST_F(MinigameIntegrationTest, TheFrontDoorLockFromEntryToTheExitConfirmation) 
   EXPECT_EQ(saved.model->currentSceneID, kFrontDoor);
 
   // Play continues the saved game in its location, without the intro.
-  gGame->myMenu->menuResponse = 2;
+  menuChoosesPlay();
   tick();
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gGameLogic->currentSceneID, kFrontDoor);

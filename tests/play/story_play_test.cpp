@@ -17,7 +17,7 @@ protected:
 
 TEST_F(StoryPlayTest, ANewGameIsToldPressByPressIntoItsFirstDialogue) {
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 1;
+  menuChoosesNewGame();
   frame();
   ASSERT_EQ(gGameState, kStateIntro);
   for (int press = 1; press <= 17; ++press) {
