@@ -146,7 +146,7 @@ TEST_F(GameStatesTest, SetUpsMakeAndInitialiseTheMinigamesInTheirOrder) {
     expected.push_back("init " + std::to_string(id));
   }
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 1;
+  menuChoosesNewGame();
   frame();
   EXPECT_EQ(steps, expected);
 
@@ -157,7 +157,7 @@ TEST_F(GameStatesTest, SetUpsMakeAndInitialiseTheMinigamesInTheirOrder) {
   expected.push_back("model");
   for (int32_t id : ids) expected.push_back("init " + std::to_string(id));
   gGameState = kStateMenu;
-  gGame->myMenu->menuResponse = 2;
+  menuChoosesPlay();
   frame();
   game_set_set_up_recorder({});
   EXPECT_EQ(steps, expected);
