@@ -95,7 +95,7 @@ protected:
     ASSERT_TRUE(saveGameLogicFile(*gGameLogic, savePath(), &error)) << error;
     gGameState = kStateMenu;
     sys_show_mouse();
-    gGame->myMenu->menuResponse = 2;
+    menuChoosesPlay();
     frame();
     ASSERT_EQ(gGameState, kStatePlay);
     gGuiMode = kGuiModeNone;
