@@ -12,6 +12,7 @@
 int32_t TMenu::init() {
   logoStatus = 0;
   logoTime = 0;
+  // init is given no frame time: the first logo counts from the clock.
   timerLogoLastCheck = static_cast<float>(sys_clock_ms());
   initAllButtons();
   tempPlayerName.clear();
@@ -34,6 +35,7 @@ int32_t TMenu::checkInput() {
   if (held && mouseOverButton != kNothing) {
     // Taken again while the button stays held: the action waits for the release.
     buttonPressed = mouseOverButton;
+    // Input is given no frame time: the press is stamped with the clock (the frame's time).
     timerButtonPressed = sys_clock_ms();
   }
 
