@@ -100,8 +100,12 @@ TEST_F(FuseboxTest, TheButtonRowEdges) {
       pressOn(fuse, c.x - off, c.y);
       EXPECT_EQ(cues("clickOnButtonMg.ogg"), c.clicks ? 1 : 0) << c.x << "," << c.y << " off " << off;
       EXPECT_EQ(!printed.empty(), c.logs) << c.x << "," << c.y << " off " << off;
-      if (c.button >= 0) EXPECT_TRUE(logged("tmpButonApasat: " + std::to_string(c.button)));
-      if (c.x == 739) EXPECT_TRUE(logged("tmpButonApasat: 8"));
+      if (c.button >= 0) {
+        EXPECT_TRUE(logged("tmpButonApasat: " + std::to_string(c.button)));
+      }
+      if (c.x == 739) {
+        EXPECT_TRUE(logged("tmpButonApasat: 8"));
+      }
     }
   }
 }
