@@ -2,24 +2,21 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
-constexpr int64_t kModulus = 2147483647;  // 2^31 - 1
-constexpr int64_t kMultiplier = 16807;
-constexpr int64_t kFallbackState = 1;
-int64_t gState = kFallbackState;
+constexpr int64_t kModulus = std::minstd_rand0::modulus;  // 2^31 - 1
+constexpr uint32_t kFallbackState = 1;
+std::minstd_rand0 gEngine{kFallbackState};  // Park-Miller: x = 16807 x mod (2^31 - 1)
 }  // namespace
 
 void math_set_seed(int32_t seed) {
-  int64_t s = static_cast<int64_t>(static_cast<uint32_t>(seed) & 0x7FFFFFFFu);
+  uint32_t s = static_cast<uint32_t>(seed) & 0x7FFFFFFFu;
   if (s == 0 || s == kModulus) s = kFallbackState;
-  gState = s;
+  gEngine.seed(s);
 }
 
-int32_t math_random_step() {
-  gState = (kMultiplier * gState) % kModulus;
-  return static_cast<int32_t>(gState);
-}
+int32_t math_random_step() { return static_cast<int32_t>(gEngine()); }
 
 double math_random_between(double a, double b) {
   const double lo = a < b ? a : b;
