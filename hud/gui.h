@@ -293,6 +293,14 @@ private:
   int32_t slotUnderMouse() const;
   // The inventory tooltip name of the slot under the mouse.
   void nameItemUnderMouse();
+  // Escape opens the in-game menu (true: the step ends); during a fade it is
+  // only used up.
+  bool pressEscape();
+  // A press on the map, journal or menu button of the bar opens it (true).
+  bool pressBarButtons();
+  // Takes the item of on-screen slot k into the hand; true when the slot
+  // held one.
+  bool takeFromSlot(int32_t k);
   // A press on an inventory slot (true: the step ends) or a paging arrow.
   bool pressInventory();
   // A press on the left or right paging arrow of the inventory.

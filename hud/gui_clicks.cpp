@@ -36,16 +36,7 @@ int32_t TGui::checkInput(TScene& scene) {
       gGuiMode = kGuiModeExitFromLocation;
     }
   }
-  if (inp_key_down(kVkEscape)) {
-    if (gFadeState != kFadeNone) {
-      inp_flush_keys();
-    } else {
-      gGuiMode = kGuiModeIngameMenu;
-      playEffect(gSounds->soundClick);
-      inp_flush_keys();
-      return 0;
-    }
-  }
+  if (pressEscape()) return 0;
 
   flagNav = kCursorPlain;
   if (gGuiMode == kGuiModeNone && gHeldItem == kNoItem) chooseCursorShape(scene);
@@ -77,23 +68,7 @@ int32_t TGui::checkInput(TScene& scene) {
       return 0;
   }
 
-  if (mouseInside(rectButtonMap)) {
-    gGuiMode = kGuiModeMap;
-    playEffect(gSounds->soundOpenMap);
-    return 0;
-  }
-  if (mouseInside(rectButtonJournal)) {
-    gGuiMode = kGuiModeJournal;
-    playEffect(gSounds->soundOpenJournal);
-    openJournal();
-    inp_flush_mouse();
-    return 0;
-  }
-  if (mouseInside(rectButtonMenu)) {
-    gGuiMode = kGuiModeIngameMenu;
-    playEffect(gSounds->soundClick);
-    return 0;
-  }
+  if (pressBarButtons()) return 0;
   if (scene.sceneType != kSceneTypeHiddenObject) {
     if (scene.sceneType == kSceneTypeAdventure && mouseInside(rectCrystal)) useHint(kSceneTypeAdventure);
     if (pressInventory()) return 0;
@@ -165,16 +140,53 @@ void TGui::nameItemUnderMouse() {
     if (isTaken(item) && item.inventorySlot == k + inventoryStart) invetoryLabel = item.name;
 }
 
+bool TGui::pressEscape() {
+  if (inp_key_down(kVkEscape) == 0) return false;
+  inp_flush_keys();
+  if (gFadeState != kFadeNone) return false;
+  gGuiMode = kGuiModeIngameMenu;
+  playEffect(gSounds->soundClick);
+  return true;
+}
+
+bool TGui::pressBarButtons() {
+  if (mouseInside(rectButtonMap)) {
+    gGuiMode = kGuiModeMap;
+    playEffect(gSounds->soundOpenMap);
+    return true;
+  }
+  if (mouseInside(rectButtonJournal)) {
+    gGuiMode = kGuiModeJournal;
+    playEffect(gSounds->soundOpenJournal);
+    openJournal();
+    inp_flush_mouse();
+    return true;
+  }
+  if (mouseInside(rectButtonMenu)) {
+    gGuiMode = kGuiModeIngameMenu;
+    playEffect(gSounds->soundClick);
+    return true;
+  }
+  return false;
+}
+
+bool TGui::takeFromSlot(int32_t k) {
+  io_print("ai selectat slotul " + txt_from_int(k) + txt_from_int(inventoryStart));
+  bool taken = false;
+  for (const TInventoryObject& item : gGameLogic->InvetoryObject) {
+    if (!isTaken(item) || item.inventorySlot != k + inventoryStart) continue;
+    io_print("ai selectat obiectul " + item.name);
+    gHeldItem = item.id;
+    playEffect(gSounds->soundInventory);
+    taken = true;
+  }
+  return taken;
+}
+
 bool TGui::pressInventory() {
   const int32_t k = slotUnderMouse();
   if (k >= 0) {
-    io_print("ai selectat slotul " + txt_from_int(k) + txt_from_int(inventoryStart));
-    for (const TInventoryObject& item : gGameLogic->InvetoryObject) {
-      if (!isTaken(item) || item.inventorySlot != k + inventoryStart) continue;
-      io_print("ai selectat obiectul " + item.name);
-      gHeldItem = item.id;
-      playEffect(gSounds->soundInventory);
-    }
+    takeFromSlot(k);
     inp_flush_mouse();
     return true;
   }

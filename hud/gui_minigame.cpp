@@ -3,6 +3,7 @@
 // their drawing.
 #include <string>
 
+#include "frontend/menu.h"
 #include "hud/gui.h"
 #include "hud/gui_support.h"
 #include "logic/game_logic.h"
@@ -50,7 +51,6 @@ constexpr float kEffectsKnobY = 385.0f;
 constexpr int32_t kLocationWithWayBack = 36;
 
 constexpr float kDimAlpha = 0.5f;
-constexpr int32_t kMenuScreenMain = 0;  // gMenuScreen of the main menu
 
 bool mouseIn(const TArea& a) { return mouseInArea(a.x1, a.y1, a.x2, a.y2); }
 
@@ -77,16 +77,7 @@ void dimTheDisplay() {
 
 int32_t TGui::checkInputMinigame() {
   // The window's close request is not read while a minigame is on screen.
-  if (inp_key_down(kVkEscape)) {
-    if (gFadeState != kFadeNone) {
-      inp_flush_keys();
-    } else {
-      gGuiMode = kGuiModeIngameMenu;
-      playEffect(gSounds->soundClick);
-      inp_flush_keys();
-      return 0;
-    }
-  }
+  if (pressEscape()) return 0;
   nameItemUnderMouse();
 
   if (inp_mouse_down(kMouseLeft) == 0 || gFadeState == kFadeCovering) return 0;
@@ -120,32 +111,15 @@ int32_t TGui::checkInputMinigame() {
       isSkipButtonPressed = 1;
     }
   }
-  if (mouseInside(rectButtonMap)) {
-    gGuiMode = kGuiModeMap;
-    playEffect(gSounds->soundOpenMap);
-    inp_flush_mouse();
-    return 0;
-  }
-  if (mouseInside(rectButtonJournal)) {
-    gGuiMode = kGuiModeJournal;
-    playEffect(gSounds->soundOpenJournal);
-    openJournal();
-    inp_flush_mouse();
-    return 0;
-  }
-  if (mouseInside(rectButtonMenu)) {
-    gGuiMode = kGuiModeIngameMenu;
-    playEffect(gSounds->soundClick);
+  if (pressBarButtons()) {
+    // Over a minigame the press that opened the map is used up.
+    if (gGuiMode == kGuiModeMap) inp_flush_mouse();
     return 0;
   }
   const int32_t k = slotUnderMouse();
   if (k >= 0) {
-    io_print("ai selectat slotul " + txt_from_int(k) + txt_from_int(inventoryStart));
-    for (const TInventoryObject& item : gGameLogic->InvetoryObject) {
-      if (item.taken != 1 || item.inventorySlot != k + inventoryStart) continue;
-      io_print("ai selectat obiectul " + item.name);
-      gHeldItem = item.id;
-      playEffect(gSounds->soundInventory);
+    // A press on an empty slot is left to the minigame.
+    if (takeFromSlot(k)) {
       inp_flush_mouse();
       io_print("cursor: " + txt_from_int(gHeldItem));
     }
@@ -209,7 +183,7 @@ int32_t TGui::pressExitConfirmation() {
     }
     io_print("game saved");
     gGameState = kStateMenu;
-    gMenuScreen = kMenuScreenMain;
+    gMenuScreen = kMenuMain;
     sys_show_mouse();
     return 0;
   }

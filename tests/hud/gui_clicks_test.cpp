@@ -83,26 +83,54 @@ TEST_F(GuiClicksTest, ThePagingArrowsKeepTheStartWithinTheTakenItems) {
 }
 
 TEST_F(GuiClicksTest, TheMapAndMenuPressesStayForTheOverlayTheJournalPressIsFlushed) {
+  // Over a minigame the map press is used up as well.
   struct Case {
     const TRect& button;
     int32_t mode;
     const char* sound;
-    int32_t stillDown;
+    int32_t stillDownOverLocation;
+    int32_t stillDownOverMinigame;
   };
   const Case cases[] = {
-      {gui.rectButtonMap, kGuiModeMap, "openMap.ogg", 1},
-      {gui.rectButtonMenu, kGuiModeIngameMenu, "click1.wav", 1},
-      {gui.rectButtonJournal, kGuiModeJournal, "openJournal.ogg", 0},
+      {gui.rectButtonMap, kGuiModeMap, "openMap.ogg", 1, 0},
+      {gui.rectButtonMenu, kGuiModeIngameMenu, "click1.wav", 1, 1},
+      {gui.rectButtonJournal, kGuiModeJournal, "openJournal.ogg", 0, 0},
   };
-  for (const Case& c : cases) {
-    gGuiMode = kGuiModeNone;
-    snd_set_log(true);
-    pressAt(c.button.X + c.button.Width / 2, c.button.Y + c.button.Height / 2);
-    gui.checkInput(scene);
-    EXPECT_EQ(gGuiMode, c.mode);
-    EXPECT_EQ(cued(c.sound), 1) << c.sound;
-    EXPECT_EQ(inp_mouse_down(kMouseLeft), c.stillDown) << c.mode;
-    EXPECT_EQ(gui.flagCursorAnimation, 0);
+  for (const bool overMinigame : {false, true}) {
+    if (overMinigame) {
+      makeScene(kSceneTypeMinigame, 0);
+      gGameLogic->logicMinigame[0].sceneMayBePlayed = 1;
+    }
+    for (const Case& c : cases) {
+      gGuiMode = kGuiModeNone;
+      snd_set_log(true);
+      pressAt(c.button.X + c.button.Width / 2, c.button.Y + c.button.Height / 2);
+      if (overMinigame) {
+        gui.checkInputMinigame();
+      } else {
+        gui.checkInput(scene);
+      }
+      EXPECT_EQ(gGuiMode, c.mode);
+      EXPECT_EQ(cued(c.sound), 1) << c.sound;
+      EXPECT_EQ(inp_mouse_down(kMouseLeft), overMinigame ? c.stillDownOverMinigame : c.stillDownOverLocation)
+          << c.mode << (overMinigame ? " over a minigame" : " over a location");
+      EXPECT_EQ(gui.flagCursorAnimation, 0);
+      release();
+    }
+  }
+}
+
+TEST_F(GuiClicksTest, OverAMinigameOnlyATakenItemsSlotUsesUpThePress) {
+  makeScene(kSceneTypeMinigame, 0);
+  gGameLogic->logicMinigame[0].sceneMayBePlayed = 1;
+  take(3);
+  numberInventory();  // 3 at position 0
+  for (const int32_t k : {1, 0}) {
+    const auto [x, y] = slotCentre(k);
+    pressAt(x, y);
+    gui.checkInputMinigame();
+    EXPECT_EQ(gHeldItem, k == 0 ? 3 : kNoItem) << k;
+    EXPECT_EQ(inp_mouse_down(kMouseLeft), k == 0 ? 0 : 1) << k;  // an empty slot's press is the minigame's
     release();
   }
 }
