@@ -16,7 +16,6 @@ namespace {
 constexpr int32_t kMenuTrack = 0;
 constexpr int32_t kPendingNewGame = 1;
 constexpr int32_t kPendingContinue = 2;
-constexpr int32_t kIntroLines = 17;  // the intro ends when its line number reaches this
 }  // namespace
 
 int32_t TGame::initTheMenu() {
@@ -53,7 +52,7 @@ int32_t TGame::updateGame(float t) {
       break;
     case kStateIntro:
       gStory->inputIntro();
-      if (gStory->textStoryToShow >= kIntroLines) {
+      if (gStory->textStoryToShow >= TStory::kIntroLines) {
         gGameState = kStatePlay;
         gfx_set_image_font(myScene->font);
       }

@@ -14,7 +14,6 @@
 #include "shell/state/settings.h"
 
 namespace {
-constexpr int32_t kDialogueAfterTheLastBlock = 34;
 
 bool isLocation(int32_t sceneType) {
   return sceneType == kSceneTypeAdventure || sceneType == kSceneTypeHiddenObject ||
@@ -89,7 +88,7 @@ int32_t TGame::checkScene() {
 }
 
 int32_t TGame::checkIfGameIsFinnished() {
-  if (gStory->currentDialogID != kDialogueAfterTheLastBlock) return 0;
+  if (gStory->currentDialogID != TStory::kEndOfStory) return 0;
   gStory->initOutro();
   gGameLogic->gameFinished = 1;
   return 1;

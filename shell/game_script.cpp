@@ -42,12 +42,12 @@ int32_t TGame::checkMazeMaps() {
 // covered one is kept and opens when the other closes, instead of never.
 void TGame::rememberHiddenOverlay(const ScriptEffects& effects) {
   const THiddenOverlay hidden = effects.hiddenOverlay();
-  if (hidden.dialogue != -1 || hidden.tutorial != -1) hiddenOverlay = hidden;
+  if (hidden.dialogue != TStory::kNoDialogue || hidden.tutorial != -1) hiddenOverlay = hidden;
 }
 
 void TGame::showHiddenOverlay() {
   if (gGuiMode != kGuiModeNone) return;
-  if (hiddenOverlay.dialogue != -1) {
+  if (hiddenOverlay.dialogue != TStory::kNoDialogue) {
     if (gStory->startDialogue(hiddenOverlay.dialogue) == 1) gGuiMode = kGuiModeDialog;
   } else if (hiddenOverlay.tutorial != -1) {
     myGui->showTutorial(hiddenOverlay.tutorial);

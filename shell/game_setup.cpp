@@ -22,7 +22,6 @@
 #include "shell/state/settings.h"
 
 namespace {
-constexpr int32_t kNoDialogue = -1;
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
 constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen werden: ";
 
@@ -118,7 +117,7 @@ int32_t TGame::initNewGame() {
   gStory->initIntro();
   // Sound: the dialogue position is not saved: a game that ended earlier in this
   // run would otherwise end this one on its first play frame.
-  gStory->currentDialogID = kNoDialogue;
+  gStory->currentDialogID = TStory::kNoDialogue;
   finishSceneCalled = 0;
   hiddenOverlay = {};
 
@@ -165,7 +164,7 @@ int32_t TGame::initLoadGame() {
   gHeldItem = kNoItem;
   gMinigameToUnload = kNoMinigame;
   // Not saved; see initNewGame.
-  gStory->currentDialogID = kNoDialogue;
+  gStory->currentDialogID = TStory::kNoDialogue;
 
   gSounds->loadSounds();
   createMinigames(false);

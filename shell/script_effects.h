@@ -2,13 +2,14 @@
 // The puzzle rules' effects on the running game: its HUD, its location, the
 // sounds, the fades, the story and the mouse.
 
+#include "frontend/story.h"
 #include "logic/rules/effects.h"
 
 class TGame;
 
 // An overlay that a later one opened by the same rules covered at once.
 struct THiddenOverlay {
-  int32_t dialogue = -1;  // a dialogue block under an item message box
+  int32_t dialogue = TStory::kNoDialogue;  // a dialogue block under an item message box
   int32_t tutorial = -1;  // a tutorial page under a dialogue line
 };
 
@@ -38,6 +39,6 @@ public:
 
 private:
   TGame& game_;
-  int32_t dialogue_ = -1;  // the last dialogue started
+  int32_t dialogue_ = TStory::kNoDialogue;  // the last dialogue started
   int32_t tutorial_ = -1;  // the last tutorial page shown
 };
