@@ -8,7 +8,7 @@
 
 #include "minigames/front_door.h"
 #include "platform/input.h"
-#include "play_fixture.h"
+#include "minigame_play_fixture.h"
 
 namespace {
 
@@ -98,12 +98,13 @@ TEST_F(MinigameIntegrationTest, TheFrontDoorLockFromEntryToTheExitConfirmation) 
   EXPECT_FALSE(drew(seen, "minigames/2/animation/7.jpg"));
   EXPECT_TRUE(drew(drawnPictures(), "minigames/2/A_up.png"));
 
-  // Pins 1, 3 and 5 open the lock.
+  // Pins 1 and 3 leave it shut; the solver finds the last pin (5).
   snd_set_log(true);
   click(738, 328);
   click(561, 404);
   EXPECT_EQ(gFadeState, kFadeNone);
-  click(578, 258);
+  FrameHands hands;
+  EXPECT_TRUE(solveMinigame(0, hands));
   EXPECT_EQ(soundCalls("cue", "clickMg.ogg"), 3);
   EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
   EXPECT_EQ(gGameLogic->logicScene[kMainHall].sceneOpen, 1);

@@ -1,0 +1,78 @@
+// Each minigame solved by its solver on the generated game folder, entered
+// from its location, its items used on it from the inventory bar, after a
+// few presses of a player who started on it.
+
+#include <gtest/gtest-spi.h>
+
+#include <string>
+#include <vector>
+
+#include "logic/locations.h"
+#include "minigame_play_fixture.h"
+#include "minigames/minigame_table.h"
+
+namespace {
+
+struct Press {
+  int32_t x, y;
+};
+
+struct SolverCase {
+  int32_t minigame;
+  int32_t location;             // the location with its hotspot
+  std::vector<int32_t> items;   // used on it first
+  std::vector<Press> before;     // presses of a player who started (layout)
+  int32_t backTo;               // the location after the solve
+};
+
+// clang-format off
+const SolverCase kCases[] = {
+  // minigame  location                  items             presses before                 back to
+  {0,  kLocationFrontDoor,      {},               {{718, 258}},                   kLocationFrontDoor},       // pin A
+  {8,  kLocationChapelInterior, {},               {{472, 480}},                   kLocationChapelInterior},  // a ring lifted
+  {9,  kLocationChapelInterior, {},               {{449, 178}},                   kLocationChapelInterior},  // a strip lifted
+  {10, kLocationCatacombsRoom2, {79},             {{927, 201}},                   kLocationCatacombsRoom2},  // rune 0 lifted
+  {11, kLocationCatacombsRoom1, {83},             {{449, 193}},                   kLocationCatacombsRoom1},  // a card turned
+  {12, kLocationCaveTunnel2,    {},               {{283, 379}},                   kLocationSafeRoom},        // coin 0 picked
+  {13, kLocationLabTable,       {90, 91, 92, 93}, {{643, 217}, {625, 339}},       kLocationLabTable},        // red poured
+};
+// clang-format on
+
+class MinigameSolverTest : public MinigamePlayTest, public ::testing::WithParamInterface<SolverCase> {};
+
+TEST_P(MinigameSolverTest, SolvesItAfterAFewPressesOfAPlayer) {
+  const SolverCase& c = GetParam();
+  newGameIn(c.location);
+  for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
+  enter(c.minigame);
+  for (int32_t item : c.items) useItemOnBoard(item);
+  for (const Press& at : c.before) click(at.x, at.y);
+  ASSERT_EQ(gGameLogic->currentSceneID, c.minigame);
+
+  snd_set_log(true);
+  EXPECT_TRUE(solveMinigame(c.minigame, hands));
+  EXPECT_EQ(gGameLogic->logicMinigame[c.minigame].sceneOpen, 0);
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
+  untilNoFade();
+  EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeAdventure);
+  EXPECT_EQ(gGameLogic->currentSceneID, c.backTo);
+}
+
+TEST_F(MinigamePlayTest, SolverRefusesAMinigameNotOnScreenOrStillWaitingForItsItem) {
+  newGameIn(kLocationCatacombsRoom2);
+  bool solved = true;
+  EXPECT_NONFATAL_FAILURE(solved = solveMinigame(10, hands), "minigame 10 is not on screen");
+  EXPECT_FALSE(solved);
+  enter(10);
+  solved = true;
+  EXPECT_NONFATAL_FAILURE(solved = solveMinigame(10, hands), "minigame 10 still waits for its item");
+  EXPECT_FALSE(solved);
+  EXPECT_EQ(gGameLogic->currentSceneID, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigameSolverTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SolverCase>& info) {
+                           return std::string(minigameRow(info.param.minigame)->className + 1);
+                         });
+
+}  // namespace
