@@ -4,6 +4,7 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct SolverCase {
   std::vector<Press> before;     // presses of a player who started (layout)
   int32_t backTo;               // the location after the solve
 };
+
+void PrintTo(const SolverCase& c, std::ostream* os) { *os << "minigame " << c.minigame; }
 
 // clang-format off
 const SolverCase kCases[] = {
