@@ -132,12 +132,12 @@ TEST_F(GateTest, TheLastRingInPlaceOpensTheLockInThatPress) {
   for (const Case c : {Case{4, 225}, Case{7, 0}}) {
     gate.init();
     putRingIn();
+    pressRing(1, c.middlePresses);  // on the way to 0 it passes 225 while the others are off
     pressRing(0, 11);
-    pressRing(2, 3);
-    pressRing(1, c.middlePresses - 1);
+    pressRing(2, 2);
     gate.update();
     EXPECT_EQ(gate.isFinished, 0);
-    pressRing(1);
+    pressRing(2);
     EXPECT_EQ(angles(), (std::vector<int32_t>{0, c.middleAngle, 0}));
     EXPECT_EQ(gate.isFinished, 1) << c.middleAngle;
     pressRing(0);  // once open it stays open

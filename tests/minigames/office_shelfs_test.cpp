@@ -101,8 +101,8 @@ TEST_F(OfficeShelfsTest, ThePlaceUnderTheMouseHasInclusiveBounds) {
   };
   const Case cases[] = {
       {385, 270, -1, 0}, {386, 270, 0, 0}, {452, 270, 0, 0}, {453, 270, 1, 0}, {854, 270, 6, 0},
-      {855, 270, 7, 0},  {856, 270, -1, 0}, {500, 167, -1, 0}, {500, 168, 1, 0}, {500, 379, 1, 0},
-      {500, 380, -1, 0}, {500, 398, -1, 0}, {500, 399, 1, 1}, {500, 610, 1, 1}, {500, 611, -1, 1},
+      {855, 270, 7, 0},  {856, 270, -1, 0}, {400, 167, -1, 0}, {400, 168, 0, 0}, {400, 379, 0, 0},
+      {400, 380, -1, 0}, {400, 398, -1, 0}, {400, 399, 0, 1}, {400, 610, 0, 1}, {400, 611, -1, 1},
   };
   for (int32_t width : {1280, 1024}) {
     if (width == 1024) use1024();
@@ -152,7 +152,7 @@ TEST_F(OfficeShelfsTest, TheSelectedBookPressedAgainIsOnlyDeselected) {
 
 TEST_F(OfficeShelfsTest, EveryBookOnItsOwnPlaceSolvesInThatFramesUpdate) {
   putClue();
-  for (int32_t i = 0; i < 14; ++i) {
+  for (int32_t i = 0; i < 13; ++i) {
     shelves.update();
     EXPECT_EQ(shelves.isFinished, 0);
     const int32_t place = i % 7, shelf = i / 7;

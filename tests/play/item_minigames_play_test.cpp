@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int32_t kFrameMs = 30;
+constexpr int32_t kEnteredFrom = 3;  // the location the minigames are entered from
 
 class ItemMinigamesPlayTest : public PlayTest {
 protected:
@@ -23,6 +24,9 @@ protected:
       GTEST_SKIP() << "the game folder is written by the game_data target";
     startNewGame();
     gGuiMode = kGuiModeNone;  // the tutorial pages put aside
+    requestFade(kFadeToLocation, kEnteredFrom);
+    untilNoFade();
+    ASSERT_EQ(gGameLogic->currentSceneID, kEnteredFrom);
   }
 
   void tick() {
@@ -43,6 +47,7 @@ protected:
   // Minigame `id` opened and entered from where the game stands.
   void enter(int32_t id) {
     gGameLogic->logicMinigame[id].sceneOpen = 1;
+    gGameLogic->previousScene = gGameLogic->currentSceneID;  // as the hotspot that leads in sets it
     ASSERT_EQ(requestFade(kFadeToMinigame, id), 1);
     untilNoFade();
     ASSERT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
