@@ -72,7 +72,7 @@ protected:
     ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
     click(540, 450);  // Yes
     ASSERT_EQ(gGameState, kStateMenu);
-    gGame->myMenu->menuResponse = 2;
+    menuChoosesPlay();  // the profile has its save: Play continues it
     tick();
     ASSERT_EQ(gGameState, kStatePlay);
     gGuiMode = kGuiModeNone;

@@ -208,11 +208,26 @@ TEST_F(MinigameHudTest, AMinigameThatMissesItsPartRefusesPressesButTheInventoryW
   EXPECT_EQ(gui.isSkipButtonPressed, 0);
   EXPECT_EQ(effects("wrong.ogg"), 0);
 
-  clickLayout(640, 620);  // the inventory area switches the caption off
-  EXPECT_EQ(gui.blackLabelActive, 0);
-  clickLayout(372 + 37, 683 + 37);  // the first slot
+  clickLayout(372 + 37, 683 + 37);  // the first slot, below the inventory area
   EXPECT_EQ(gHeldItem, 8);
   EXPECT_TRUE(printedLine("cursor: 8"));
+  EXPECT_EQ(gui.blackLabelActive, 1);
+}
+
+// The inventory area is the minigame's back area as well: with an empty hand
+// one press there switches the caption off and leaves.
+TEST_F(MinigameHudTest, ThePressThatSwitchesTheCaptionOffLeavesTheMinigame) {
+  onScreen(kGate);
+  gGameLogic->logicMinigame[kGate].sceneMayBePlayed = 0;
+  TGui& gui = *gGame->myGui;
+  clickLayout(640, 300);
+  ASSERT_EQ(gui.blackLabelActive, 1);
+  letGo();
+  clickLayout(640, 620);
+  EXPECT_EQ(gui.blackLabelActive, 0);
+  EXPECT_NE(gFadeState, kFadeNone);
+  EXPECT_EQ(gFadeTargetKind, kFadeToLocation);
+  EXPECT_EQ(gFadeTargetId, kEnteredFrom);
 }
 
 TEST_F(MinigameHudTest, TheFullSkipGaugeCompletesAPlayableMinigame) {
