@@ -32,6 +32,9 @@ void PrintTo(const SolverCase& c, std::ostream* os) { *os << "minigame " << c.mi
 const SolverCase kCases[] = {
   // minigame  location                  items             presses before                 back to
   {0,  kLocationFrontDoor,      {},               {{718, 258}},                   kLocationFrontDoor},       // pin A
+  {5,  kLocationGardenshedExtension, {},       {{655, 480}},                   kLocationGardenshedExtension},  // button 4
+  {6,  kLocationCaveEntrance,   {84},             {{669, 356}},                   kLocationCaveEntrance},    // ring 0 turned
+  {7,  kLocationLabTable,       {36},             {{937, 383}},                   kLocationLabTable},        // card 2
   {8,  kLocationChapelInterior, {},               {{472, 480}},                   kLocationChapelInterior},  // a ring lifted
   {9,  kLocationChapelInterior, {},               {{449, 178}},                   kLocationChapelInterior},  // a strip lifted
   {10, kLocationCatacombsRoom2, {79},             {{927, 201}},                   kLocationCatacombsRoom2},  // rune 0 lifted

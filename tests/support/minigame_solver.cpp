@@ -4,7 +4,10 @@
 
 #include "logic/game_ids.h"
 #include "logic/game_logic.h"
+#include "minigames/beach.h"
+#include "minigames/codex.h"
 #include "minigames/front_door.h"
+#include "minigames/fusebox.h"
 #include "minigames/lab.h"
 #include "minigames/match2.h"
 #include "minigames/minigame_table.h"
@@ -34,6 +37,9 @@ int32_t finishedOf() {
 // clang-format off
 const SolverRow kSolvers[] = {
   {kMinigameFrontDoor, solvers::solveFrontDoor, finishedOf<&TGame::minigameFrontDoor>},
+  {kMinigameFusebox,   solvers::solveFusebox,   finishedOf<&TGame::minigameFuse>},
+  {kMinigameBeach,     solvers::solveBeach,     finishedOf<&TGame::minigameBeach>},
+  {kMinigameCodex,     solvers::solveCodex,     finishedOf<&TGame::minigameCodex>},
   {kMinigameTowers,    solvers::solveTowers,    finishedOf<&TGame::minigameTowers>},
   {kMinigamePuzzle,    solvers::solvePuzzle,    finishedOf<&TGame::minigamePuzzle>},
   {kMinigameSeasons,   solvers::solveSeasons,   finishedOf<&TGame::minigameSeasons>},
