@@ -124,6 +124,8 @@ public:
   // Play offers a new game instead (which sets that file aside), until the
   // file changes.
   void saveRefused();
+  // True while the current profile's save is the file saveRefused recorded.
+  bool isSaveRefused() const;
 
   Image imageLogoPublisher;
   Image imageLogoTesmar;

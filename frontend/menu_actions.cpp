@@ -91,7 +91,7 @@ void TMenu::play() {
   // would be continued and fail), and a save the controller has refused is
   // not offered again until it changes: Play then starts a new game, which
   // sets the unreadable file aside before its first save.
-  if (!path.empty() && io_file_type(path) == kRegularFile && io_file_identity(path) != refusedSaveIdentity_) {
+  if (!path.empty() && io_file_type(path) == kRegularFile && !isSaveRefused()) {
     io_print("am gasit fisierul salvare");
     menuResponse = kResponseContinue;
     return;
@@ -103,4 +103,9 @@ void TMenu::play() {
 
 void TMenu::saveRefused() {
   refusedSaveIdentity_ = io_file_identity(gSettings->saveFilePath(gProfile->playerName));
+}
+
+bool TMenu::isSaveRefused() const {
+  const std::string path = gSettings->saveFilePath(gProfile->playerName);
+  return io_file_type(path) == kRegularFile && io_file_identity(path) == refusedSaveIdentity_;
 }

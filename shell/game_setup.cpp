@@ -2,6 +2,7 @@
 // current profile in its saved location.
 #include <string>
 
+#include "frontend/menu.h"
 #include "frontend/story.h"
 #include "hud/gui.h"
 #include "logic/game_logic.h"
@@ -35,18 +36,22 @@ void reportFirstLocationNotRead(int32_t id) {
   sys_show_error_box(gAppTitle, kLocationNotLoadedText + file);
 }
 
-// Sound: a save that no load accepts is moved aside before the new game's first
-// save replaces it, so the player's old progress is never overwritten.
-void setAsideUnreadableSave() {
+// Sound: a save that no load accepts, or one the menu could not continue (its
+// location's level file is missing, say), is moved aside before the new
+// game's first save replaces it, so the player's old progress is never
+// overwritten: the menu offers the new game only because that save failed.
+void setAsideSaveNotContinued(bool refusedByTheMenu) {
   const std::string path = profileSavePath();
   if (io_file_type(path) != 1) return;
   const TGameLoadResult save = loadGameLogicFile(path);
-  if (save.model) return;
+  if (save.model && !refusedByTheMenu) return;
+  const std::string what = save.model ? "save file not continued" : "unreadable save file";
+  const std::string why = save.model ? "its game could not be set up" : save.reason;
   std::string error;
   if (setAsideSaveFile(path, &error)) {
-    io_print("unreadable save file set aside: " + path + ".bad: " + save.reason);
+    io_print(what + " set aside: " + path + ".bad: " + why);
   } else {
-    io_print("unreadable save file not set aside: " + path + ": " + error);
+    io_print(what + " not set aside: " + path + ": " + error);
   }
 }
 }  // namespace
@@ -100,7 +105,7 @@ void TGame::initMinigames() {
 }
 
 int32_t TGame::initNewGame() {
-  setAsideUnreadableSave();
+  setAsideSaveNotContinued(myMenu && myMenu->isSaveRefused());
   myGui = std::make_shared<TGui>();
   myGui->init();
   myGui->loadGraphics();

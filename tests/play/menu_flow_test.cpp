@@ -89,4 +89,33 @@ TEST_F(MenuFlowOfAnnaTest, AnUnreadableSaveIsRefusedAndANewGameSetsItAside) {
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
   EXPECT_EQ(io_file_type(savePath()), 0);
 }
+
+TEST_F(MenuFlowOfAnnaTest, ASaveWhoseLocationIsMissingIsKeptAsideFromTheNewGamesAutosave) {
+  writeSave(50);  // the test folder has no level of location 50
+  const std::string saved = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
+  passTheLogos();
+  clickLayout(350, 400);  // Play: the save reads, its location does not
+  EXPECT_EQ(gGameState, kStateMenu);
+  EXPECT_EQ(gMenuScreen, kMenuMain);
+
+  clickLayout(350, 400);  // Play again: a new game is offered
+  ASSERT_EQ(gMenuScreen, kMenuDifficulty);
+  clickLayout(640, 320);
+  headless_click_layout(638, 576);
+  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  ASSERT_EQ(gGameState, kStateIntro);
+  EXPECT_TRUE(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad") == saved);  // no dump of a whole save
+
+  // A minute in the first location: the autosave writes the new game.
+  gStory->textStoryToShow = TStory::kIntroLines;
+  frame();
+  ASSERT_EQ(gGameState, kStatePlay);
+  headless_set_frame_step_ms(1000);
+  frames(61);
+  EXPECT_TRUE(printedLine("autosave now normal"));
+  const TGameLoadResult now = loadGameLogicFile(savePath());
+  ASSERT_NE(now.model, nullptr) << now.reason;
+  EXPECT_EQ(now.model->currentSceneID, 0);
+  EXPECT_TRUE(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad") == saved);
+}
 }  // namespace
