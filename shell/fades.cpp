@@ -67,6 +67,7 @@ bool TGame::loadFadeTarget() {
     gGameLogic->currentSceneID = id;
   } else if (gFadeTargetKind == kFadeToMinigame) {
     loadMinigame(id);
+    completedMinigame = kNoMinigame;
     gGameLogic->currentSceneID = id;
     gGameLogic->currentSceneType = kSceneTypeMinigame;
     myGui->resetCrystal(kCrystalSkip);

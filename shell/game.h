@@ -16,6 +16,7 @@
 #include <string>
 
 #include "shell/script_effects.h"
+#include "shell/state/fade.h"
 #include "shell/state/game_globals.h"  // the top-level states
 
 class TMenu;
@@ -122,6 +123,7 @@ public:
   std::shared_ptr<TMiniGameLab> minigameLab;                    // 13
   THiddenOverlay hiddenOverlay;  // waits for gGuiMode 0; none at a game start
   int32_t finishSceneCalled = 0;                                // 1 once the shown location's reward went out
+  int32_t completedMinigame = kNoMinigame;                      // the minigame on screen whose rule has run
   int32_t mustShowLoadingScreen = 0;                            // pending game start: 0 none, 1 new, 2 continue
   int32_t autoSaveFailures = 0;                                 // autosaves failed since the last that worked
 

@@ -137,6 +137,7 @@ int32_t TGame::initNewGame() {
   gFadeState = kFadeNone;
   gHeldItem = kNoItem;
   gMinigameToUnload = kNoMinigame;
+  completedMinigame = kNoMinigame;
 
   // Each minigame is made and initialised at once, in id order: an init may
   // read the minigames made before it.
@@ -168,6 +169,7 @@ int32_t TGame::initLoadGame() {
   gFadeState = kFadeNone;
   gHeldItem = kNoItem;
   gMinigameToUnload = kNoMinigame;
+  completedMinigame = kNoMinigame;
   // Not saved; see initNewGame.
   gStory->currentDialogID = TStory::kNoDialogue;
 

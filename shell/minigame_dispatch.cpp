@@ -61,7 +61,13 @@ int32_t TGame::updateMinigame(float t, int32_t id) {
       minigame.update(t);
     else
       minigame.update();
-    if (minigame.isFinished == 1 || myGui->isSkipButtonPressed == 1) complete(*this, id);
+    // Sound: the rule runs once a visit. A solved minigame stays solved, so a
+    // fade back that is refused (or that leaves the minigame on screen) would
+    // run it again every frame: the win sound, the reward and the fade anew.
+    if ((minigame.isFinished == 1 || myGui->isSkipButtonPressed == 1) && completedMinigame != id) {
+      completedMinigame = id;
+      complete(*this, id);
+    }
     if (minigame.isAbandon == 1) {
       fadeBack(*this);
       minigame.isAbandon = 0;

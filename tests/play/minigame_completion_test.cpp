@@ -160,6 +160,33 @@ TEST_F(MinigameCompletionTest, ASolvedFrontDoorRunsItsRuleOnceAndDropsItsPicture
   EXPECT_EQ(winSounds(), 1);
 }
 
+TEST_F(MinigameCompletionTest, ASolvedMinigameWhoseFadeBackFailsRunsItsRuleOnce) {
+  // Refused at once (no location to go back to), or covering and leaving the
+  // minigame on screen (the location's level file is missing).
+  for (const int32_t enteredFrom : {kNone, 50}) {
+    SCOPED_TRACE("entered from " + std::to_string(enteredFrom));
+    onScreen(0);
+    requestFade(kFadeToMinigame, 0);  // entered anew
+    framesWhileFadeState(kFadeCovering);
+    framesWhileFadeState(kFadeUncovering);
+    gGameLogic->previousScene = enteredFrom;
+    TMiniGameFrontDoor& door = *gGame->minigameFrontDoor;
+    door.imageBackground = std::make_shared<TImage>("door", 1, 1, std::vector<std::vector<uint32_t>>{{0u}}, false,
+                                                    0.0f, 0.0f);
+    door.isPlayAnimation = 0;
+    for (TPicior& pin : door.leg) pin.position = kPinUp;
+    frame();
+    ASSERT_EQ(door.isFinished, 1);
+    gGameLogic->logicFlag[19] = 0;  // a second run of the rule would set it again
+    frames(200);
+    EXPECT_EQ(gFadeState, kFadeNone);
+    EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
+    EXPECT_EQ(door.isFinished, 1);
+    EXPECT_EQ(gGameLogic->logicFlag[19], 0);
+    EXPECT_EQ(winSounds(), 1);
+  }
+}
+
 TEST_F(MinigameCompletionTest, LeavingByTheBackAreaOnlyFadesBack) {
   for (int32_t id : {0, 12}) {
     SCOPED_TRACE("minigame " + std::to_string(id));
