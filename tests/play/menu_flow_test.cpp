@@ -29,6 +29,13 @@ protected:
       frame();
     }
   }
+  // On the difficulty screen: normal, Start, and the frames until the game
+  // is set up.
+  void chooseNormalAndStart() {
+    clickLayout(640, 320);
+    headless_click_layout(638, 576);
+    for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  }
   void passTheLogos() {
     for (int ms = 0; ms < 6500 && gGameState == kStateLogos; ms += 16) frame();
     ASSERT_EQ(gGameState, kStateMenu);
@@ -46,9 +53,7 @@ TEST_F(MenuFlowTest, ANewPlayerReachesTheIntroOfANewGame) {
 
   clickLayout(350, 400);  // Play: no save yet
   ASSERT_EQ(gMenuScreen, kMenuDifficulty);
-  clickLayout(640, 320);  // normal
-  headless_click_layout(638, 576);  // Start
-  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  chooseNormalAndStart();
   EXPECT_EQ(gGameState, kStateIntro);
   EXPECT_EQ(gGameLogic->dificulty, 0);
   EXPECT_EQ(gGameLogic->currentSceneID, 0);
@@ -82,9 +87,7 @@ TEST_F(MenuFlowOfAnnaTest, AnUnreadableSaveIsRefusedAndANewGameSetsItAside) {
 
   clickLayout(350, 400);  // Play again: a new game is offered
   ASSERT_EQ(gMenuScreen, kMenuDifficulty);
-  clickLayout(640, 320);
-  headless_click_layout(638, 576);
-  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  chooseNormalAndStart();
   EXPECT_EQ(gGameState, kStateIntro);
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
   EXPECT_EQ(io_file_type(savePath()), 0);
@@ -100,9 +103,7 @@ TEST_F(MenuFlowOfAnnaTest, ASaveWhoseLocationIsMissingIsKeptAsideFromTheNewGames
 
   clickLayout(350, 400);  // Play again: a new game is offered
   ASSERT_EQ(gMenuScreen, kMenuDifficulty);
-  clickLayout(640, 320);
-  headless_click_layout(638, 576);
-  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+  chooseNormalAndStart();
   ASSERT_EQ(gGameState, kStateIntro);
   EXPECT_TRUE(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad") == saved);  // no dump of a whole save
 
