@@ -155,3 +155,6 @@ public:
 // Registers the eight saved classes with the save reader. Called at start-up;
 // calling it again does nothing.
 void registerLogicClasses();
+
+// The eight saved classes: what the game's save reader accepts.
+const TPersistSchema& logicSaveSchema();

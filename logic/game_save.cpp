@@ -10,9 +10,9 @@ std::string gameLogicToSaveText(const TGameLogic& model) {
 TGameLoadResult gameLogicFromSaveBytes(std::string_view bytes) {
   registerLogicClasses();
   TGameLoadResult result;
-  std::unique_ptr<TObject> object;
+  std::shared_ptr<TObject> object;
   try {
-    TPersist persist;
+    TPersist persist(&logicSaveSchema());
     object = persist.DeSerializeFromBytes(bytes);
     if (!object) {
       result.reason = persist.lastError();
@@ -26,7 +26,7 @@ TGameLoadResult gameLogicFromSaveBytes(std::string_view bytes) {
     result.reason = "the save holds a " + object->classInfo().name() + ", not a TGameLogic";
     return result;
   }
-  std::shared_ptr<TGameLogic> model(static_cast<TGameLogic*>(object.release()));
+  std::shared_ptr<TGameLogic> model = std::static_pointer_cast<TGameLogic>(object);
   if (model->logicHint.size() > static_cast<size_t>(kPatchedHintRow)) {
     model->logicHint[kPatchedHintRow].sceneLocationId = kPatchedHintLocation;
   }

@@ -155,10 +155,13 @@ const TClassInfo& TLogicHotspot::classInfo() const { return hotspotClass(); }
 const TClassInfo& THintSystem::classInfo() const { return hintSystemClass(); }
 const TClassInfo& TGameLogic::classInfo() const { return gameLogicClass(); }
 
+const TPersistSchema& logicSaveSchema() {
+  static const TPersistSchema schema{{&gameLogicClass(), &logicSceneClass(), &logicObjectsClass(),
+                                      &inventoryObjectClass(), &journalPageClass(), &objectiveClass(),
+                                      &hotspotClass(), &hintSystemClass()}};
+  return schema;
+}
+
 void registerLogicClasses() {
-  for (const TClassInfo* c : {&gameLogicClass(), &logicSceneClass(), &logicObjectsClass(),
-                              &inventoryObjectClass(), &journalPageClass(), &objectiveClass(),
-                              &hotspotClass(), &hintSystemClass()}) {
-    persist_register_class(*c);
-  }
+  for (const TClassInfo* c : logicSaveSchema().classes) persist_register_class(*c);
 }

@@ -1,18 +1,26 @@
 #include "persist/persist_class.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
-#include "platform/text.h"
+size_t TArrayView::count() const {
+  const std::vector<int32_t> all = lengths();
+  if (all.empty()) return 0;
+  size_t total = 1;
+  for (int32_t length : all) total *= static_cast<size_t>(length);
+  return total;
+}
 
-std::string TFieldInfo::typeWord() const {
-  switch (kind) {
-    case TFieldKind::Int: return "int";
-    case TFieldKind::String: return "string";
-    case TFieldKind::IntArray: return "array:Int[]";
-    case TFieldKind::StringArray: return "array:String[]";
-    case TFieldKind::ObjectArray: return "array:" + elementClass->name() + "[]";
+float persist_to_float(double value) {
+  if (std::isfinite(value) && std::fabs(value) > static_cast<double>(FLT_MAX)) {
+    // The nearest float may still be FLT_MAX; beyond half an ulp above it the
+    // value is out of range.
+    const double limit = static_cast<double>(FLT_MAX) + std::ldexp(1.0, 103);
+    if (std::fabs(value) >= limit) return value > 0 ? HUGE_VALF : -HUGE_VALF;
+    return value > 0 ? FLT_MAX : -FLT_MAX;
   }
-  return {};
+  return static_cast<float>(value);
 }
 
 const TFieldInfo* TClassInfo::findField(std::string_view fieldName) const {
@@ -23,6 +31,10 @@ const TFieldInfo* TClassInfo::findField(std::string_view fieldName) const {
     if (txt_equals_ignore_case(field.name, fieldName)) return &field;
   }
   return nullptr;
+}
+
+bool TPersistSchema::contains(const TClassInfo& cls) const {
+  return std::find(classes.begin(), classes.end(), &cls) != classes.end();
 }
 
 namespace {

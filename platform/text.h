@@ -17,9 +17,12 @@
 // No digits gives 0. Overflow wraps around modulo 2^32.
 // "$A" -> 10, "  8" -> 8, "null" -> 0, "-%101" -> -5.
 int32_t txt_to_int(std::string_view text);
+// The same rules for 64-bit integers; overflow wraps around modulo 2^64.
+int64_t txt_to_int64(std::string_view text);
 
 // Integer to plain decimal text, "-" for negatives.
 std::string txt_from_int(int32_t value);
+std::string txt_from_int64(int64_t value);
 
 // Text to real, as level and save files hold them: skips leading white space;
 // optional sign; digits with an optional "." and fraction (".5" and "5." are

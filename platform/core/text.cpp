@@ -69,7 +69,7 @@ int64_t decimalMagnitude(std::string_view span) {
 
 }  // namespace
 
-int32_t txt_to_int(std::string_view text) {
+int64_t txt_to_int64(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && isSpace(text[i])) ++i;
   bool negative = false;
@@ -77,7 +77,7 @@ int32_t txt_to_int(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  uint32_t base = 10;
+  uint64_t base = 10;
   if (i < text.size() && text[i] == '%') {
     base = 2;
     ++i;
@@ -85,17 +85,24 @@ int32_t txt_to_int(std::string_view text) {
     base = 16;
     ++i;
   }
-  uint32_t acc = 0;  // unsigned: wraps modulo 2^32 without undefined behaviour
+  uint64_t acc = 0;  // unsigned: wraps modulo 2^64 without undefined behaviour
   for (; i < text.size(); ++i) {
     const int d = digitValue(text[i]);
     if (d >= static_cast<int>(base)) break;
-    acc = acc * base + static_cast<uint32_t>(d);
+    acc = acc * base + static_cast<uint64_t>(d);
   }
   if (negative) acc = 0u - acc;
-  return static_cast<int32_t>(acc);
+  return static_cast<int64_t>(acc);
+}
+
+// The low 32 bits of the 64-bit reading are the reading modulo 2^32.
+int32_t txt_to_int(std::string_view text) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(txt_to_int64(text))));
 }
 
 std::string txt_from_int(int32_t value) { return std::to_string(value); }
+
+std::string txt_from_int64(int64_t value) { return std::to_string(value); }
 
 double txt_to_double(std::string_view text) {
   size_t i = 0;

@@ -60,9 +60,9 @@ TEST(GameLogicModel, FieldListFollowsDeclarationOrder) {
 TEST(GameLogicModel, FieldAccessorsReachTheirMembers) {
   TGameLogic g;
   const TClassInfo& cls = g.classInfo();
-  *cls.findField("DIFICULTY")->intRef(g) = 1;
+  cls.findField("DIFICULTY")->setText(g, "1");
   EXPECT_EQ(g.dificulty, 1);
-  cls.findField("logicHint")->arrayRenew(g, 3);
+  cls.findField("logicHint")->array(g)->renew({3});
   EXPECT_EQ(g.logicHint.size(), 3u);
   EXPECT_EQ(cls.findField("logicHint")->typeWord(), "array:THintSystem[]");
   EXPECT_EQ(cls.findField("journalMazeItem")->typeWord(), "array:Int[]");

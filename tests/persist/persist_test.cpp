@@ -20,11 +20,9 @@ protected:
 
   // The object read back, as the class expected.
   template <class T>
-  static std::unique_ptr<T> read(const std::string& text) {
-    TPersist persist;
-    std::unique_ptr<TObject> object = persist.DeSerialize(text);
-    if (!dynamic_cast<T*>(object.get())) return nullptr;
-    return std::unique_ptr<T>(static_cast<T*>(object.release()));
+  static std::shared_ptr<T> read(const std::string& text) {
+    TPersist persist(&logicSaveSchema());
+    return std::dynamic_pointer_cast<T>(persist.DeSerializeFromString(text));
   }
 
   static std::string save(const TObject& object) { return TPersist::Serialize(&object); }
@@ -45,7 +43,7 @@ TEST_F(Persist, Base36) {
 }
 
 TEST_F(Persist, RefsCountUpPerDocument) {
-  TPersist persist;
+  TPersist persist(&logicSaveSchema());
   TLogicScene a, b;
   EXPECT_EQ(persist.GetObjRef(&a), "000001");
   EXPECT_EQ(persist.GetObjRef(&b), "000002");
@@ -183,12 +181,12 @@ TEST_F(Persist, ByteOrderMarkIsDropped) {
   const std::string text = save(newGame());
   auto g = read<TGameLogic>("\xEF\xBB\xBF" + text);
   ASSERT_TRUE(g);
-  TPersist persist;
+  TPersist persist(&logicSaveSchema());
   EXPECT_TRUE(persist.DeSerializeFromBytes("\xEF\xBB\xBF" + text));
 }
 
 TEST_F(Persist, FileBytesAreLatin1Characters) {
-  TPersist persist;
+  TPersist persist(&logicSaveSchema());
   auto object = persist.DeSerializeFromBytes(
       doc("<TInventoryObject ref=\"000001\"><field name=\"name\" type=\"string\">S\xE4ge &#xE4;</field></TInventoryObject>"));
   ASSERT_TRUE(object);
@@ -221,8 +219,8 @@ TEST_F(Persist, NoObjectCases) {
       {"<?xml version=\"1.0\"?>\n<bmo ver=\"5\"/>\n", "document holds no object"},
   };
   for (const Case& c : cases) {
-    TPersist persist;
-    EXPECT_EQ(persist.DeSerialize(c.text), nullptr) << c.text;
+    TPersist persist(&logicSaveSchema());
+    EXPECT_EQ(persist.DeSerializeFromString(c.text), nullptr) << c.text;
     EXPECT_EQ(persist.lastError(), c.why) << c.text;
   }
 }
@@ -236,9 +234,9 @@ TEST_F(Persist, NestingLimit) {
     }
     return "<bmo ver=\"5\"><THintSystem>" + open.substr(3 * 1) + close.substr(4 * 1) + "</THintSystem></bmo>";
   };
-  TPersist persist;
-  EXPECT_NE(persist.DeSerialize(nested(200)), nullptr);
-  EXPECT_EQ(persist.DeSerialize(nested(300)), nullptr);
+  TPersist persist(&logicSaveSchema());
+  EXPECT_NE(persist.DeSerializeFromString(nested(200)), nullptr);
+  EXPECT_EQ(persist.DeSerializeFromString(nested(300)), nullptr);
 }
 
 TEST_F(Persist, RefusedForms) {
@@ -258,15 +256,15 @@ TEST_F(Persist, RefusedForms) {
       "<_array_ type=\"Int\" size=\"999999999\"/>",
   };
   for (const char* body : bodies) {
-    TPersist persist;
-    EXPECT_THROW(persist.DeSerialize(doc(body)), TPersistException) << body;
+    TPersist persist(&logicSaveSchema());
+    EXPECT_THROW(persist.DeSerializeFromString(doc(body)), TPersistException) << body;
   }
 }
 
 TEST_F(Persist, UnmappedRefNamesTheRef) {
-  TPersist persist;
+  TPersist persist(&logicSaveSchema());
   try {
-    persist.DeSerialize(doc("<TGameLogic ref=\"000001\"><field name=\"logicHint\" type=\"array:THintSystem[]\">"
+    persist.DeSerializeFromString(doc("<TGameLogic ref=\"000001\"><field name=\"logicHint\" type=\"array:THintSystem[]\">"
                             "<val ref=\"00000Q\"/></field></TGameLogic>"));
     FAIL();
   } catch (const TPersistException& e) {
@@ -278,22 +276,22 @@ TEST_F(Persist, DoctypeIsRefused) {
   const std::string laughs =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE bmo [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
       "<bmo ver=\"5\"><THintSystem><field name=\"sceneLocationName\" type=\"string\">&b;</field></THintSystem></bmo>";
-  TPersist persist;
-  EXPECT_THROW(persist.DeSerialize(laughs), TPersistException);
+  TPersist persist(&logicSaveSchema());
+  EXPECT_THROW(persist.DeSerializeFromString(laughs), TPersistException);
 }
 
 TEST_F(Persist, OverlongStringAndArrayAreRefused) {
-  TPersist persist;
+  TPersist persist(&logicSaveSchema());
   const std::string longName(kPersistMaxTextBytes + 1, 'x');
-  EXPECT_THROW(persist.DeSerialize(doc("<TInventoryObject><field name=\"name\" type=\"string\">" + longName +
+  EXPECT_THROW(persist.DeSerializeFromString(doc("<TInventoryObject><field name=\"name\" type=\"string\">" + longName +
                                        "</field></TInventoryObject>")),
                TPersistException);
   std::string numbers = "0";
   for (size_t i = 0; i < kPersistMaxArrayElements; ++i) numbers += " 0";
-  EXPECT_THROW(persist.DeSerialize(doc("<TGameLogic><field name=\"logicFlag\" type=\"array:Int[]\">" + numbers +
+  EXPECT_THROW(persist.DeSerializeFromString(doc("<TGameLogic><field name=\"logicFlag\" type=\"array:Int[]\">" + numbers +
                                        "</field></TGameLogic>")),
                TPersistException);
-  EXPECT_THROW(persist.DeSerialize(std::string(kPersistMaxDocumentBytes + 1, ' ')), TPersistException);
+  EXPECT_THROW(persist.DeSerializeFromString(std::string(kPersistMaxDocumentBytes + 1, ' ')), TPersistException);
 }
 
 // The array limit holds while the text is split: a document of millions of
@@ -309,9 +307,9 @@ TEST_F(Persist, IntArrayLimitHoldsWhileSplitting) {
   EXPECT_EQ(full->logicFlag.size(), kPersistMaxArrayElements);
   std::string huge;
   while (huge.size() + 200 < kPersistMaxDocumentBytes) huge += "1 ";
-  TPersist persist;
+  TPersist persist(&logicSaveSchema());
   try {
-    persist.DeSerialize(field(huge));
+    persist.DeSerializeFromString(field(huge));
     FAIL() << "no exception";
   } catch (const TPersistException& e) {
     EXPECT_EQ(e.ToString(), "array too long");

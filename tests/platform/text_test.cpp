@@ -41,6 +41,24 @@ TEST(TextToInt, StopsAtAnEmbeddedNul) {
   EXPECT_EQ(txt_to_int(std::string_view("12\0" "3", 4)), 12);
 }
 
+TEST(TextToInt64, SameRulesWithSixtyFourBits) {
+  const struct {
+    const char* text;
+    int64_t value;
+  } cases[] = {
+      {" -12x", -12},
+      {"2147483648", 2147483648LL},
+      {"$7FFFFFFFFFFFFFFF", std::numeric_limits<int64_t>::max()},
+      {"-9223372036854775808", std::numeric_limits<int64_t>::min()},
+      {"18446744073709551615", -1},
+      {"%101", 5},
+      {"null", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(txt_to_int64(c.text), c.value) << '"' << c.text << '"';
+  EXPECT_EQ(txt_from_int64(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+  EXPECT_EQ(txt_from_int64(1LL << 40), "1099511627776");
+}
+
 TEST(TextFromInt, PlainDecimal) {
   EXPECT_EQ(txt_from_int(0), "0");
   EXPECT_EQ(txt_from_int(42), "42");
