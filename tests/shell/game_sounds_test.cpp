@@ -1,9 +1,9 @@
 // TGameSounds: the fifty effect files, the tracks, channels and volumes.
 
-#include <set>
-
 #include "shell/state/game_sounds.h"
+#include "platform/text.h"
 #include "shell_fixture.h"
+#include "support/fixture_files.h"
 #include "support/sound_files.h"
 
 namespace {
@@ -14,20 +14,31 @@ protected:
   TGameSounds sounds;
 };
 
-TEST_F(GameSoundsTest, LoadSoundsAsksForExactlyTheFiftyEffectFiles) {
+// The fixture list of the effects (field name, file) in field order, kept
+// apart from the code's own table.
+std::vector<std::pair<std::string, std::string>> effectFileList() {
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const std::string& line : txt_split(fixture_bytes("sounds/effect_files.txt"), "\n")) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t blank = line.find(' ');
+    rows.emplace_back(line.substr(0, blank), line.substr(blank + 1));
+  }
+  return rows;
+}
+
+TEST_F(GameSoundsTest, LoadSoundsAsksForExactlyTheFiftyEffectFilesInFieldOrder) {
+  const auto list = effectFileList();
+  ASSERT_EQ(list.size(), 50u);
+  for (const auto& [field, file] : list) writeSound(file, 10);
   sounds.loadSounds();
   const std::vector<SndLogEntry> loads = soundCalls("load");
-  ASSERT_EQ(loads.size(), 50u);
-  std::set<std::string> distinct;
-  for (size_t i = 0; i < loads.size(); ++i) {
-    EXPECT_EQ(loads[i].path, std::string("sounds\\") + kEffectFiles[i].file);
-    distinct.insert(loads[i].path);
+  ASSERT_EQ(loads.size(), list.size());
+  for (size_t i = 0; i < list.size(); ++i) {
+    EXPECT_EQ(loads[i].path, "sounds\\" + list[i].second) << list[i].first;
+    const Sound& held = sounds.*kEffectFiles[i].field;
+    ASSERT_NE(held, nullptr) << list[i].first;
+    EXPECT_EQ(held->Path(), "sounds\\" + list[i].second) << list[i].first;
   }
-  EXPECT_EQ(distinct.size(), 50u);
-  EXPECT_EQ(loads.front().path, "sounds\\footsteps_on_hollow_wooden_surface.wav");
-  EXPECT_EQ(loads[21].path, "sounds\\clickCodexMg.ogg");
-  EXPECT_EQ(loads[40].path, "sounds\\click1.wav");
-  EXPECT_EQ(loads.back().path, "sounds\\winmg.ogg");
 }
 
 TEST_F(GameSoundsTest, EachEffectLandsInItsOwnField) {
