@@ -148,8 +148,3 @@ private:
 
 // initNewGame and initLoadGame: the game was not set up.
 inline constexpr int32_t kSetUpRefused = 1;
-
-// Tests: while a recorder is installed, the set-ups name their steps to it:
-// "model" when the game's model is in place, "create <id>" and "init <id>"
-// for each minigame. An empty function removes it.
-void game_set_set_up_recorder(std::function<void(const std::string&)> recorder);

@@ -12,6 +12,7 @@
 #include "shell/state/game_globals.h"
 #include "shell/state/game_sounds.h"
 #include "shell/state/settings.h"
+#include "shell/step_recorder.h"
 
 namespace {
 
@@ -27,19 +28,29 @@ void TGame::updatePlayFrame(float t) {
   const int32_t sceneType = gGameLogic->currentSceneType;
   const int32_t id = gGameLogic->currentSceneID;
   if (isLocation(sceneType)) {
+    game_record_step("checkClickInScene");
     checkClickInScene();
+    game_record_step("checkInput");
     myGui->checkInput(*myScene);
     showHiddenOverlay();
+    game_record_step("updateScene");
     myScene->updateScene(t);
+    game_record_step("checkScene");
     checkScene();
+    game_record_step("gui update");
     myGui->update(t, inp_mouse_x(), inp_mouse_y());
+    game_record_step("autosave");
     updateAutoSave(t);
   } else if (sceneType == kSceneTypeMinigame) {
+    game_record_step("checkInputMinigame");
     myGui->checkInputMinigame();
     if (gGuiMode == kGuiModeNone) {
+      game_record_step("minigame input");
       inputMiniGame(id, inp_mouse_x(), inp_mouse_y());
+      game_record_step("minigame update");
       updateMinigame(t, id);
     }
+    game_record_step("gui update");
     myGui->update(t, inp_mouse_x(), inp_mouse_y());
   }
   updateMusic(t);

@@ -21,6 +21,7 @@
 #include "shell/state/game_sounds.h"
 #include "shell/state/profile.h"
 #include "shell/state/settings.h"
+#include "shell/step_recorder.h"
 
 namespace {
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
@@ -57,28 +58,15 @@ void setAsideSaveNotContinued(bool refusedByTheMenu) {
 }  // namespace
 
 namespace {
-std::function<void(const std::string&)>& setUpRecorder() {
-  static std::function<void(const std::string&)> recorder;
-  return recorder;
-}
-
-void recordStep(const std::string& step) {
-  if (setUpRecorder()) setUpRecorder()(step);
-}
-
 template <class Minigame>
 void makeMinigame(std::shared_ptr<Minigame>& field, bool initEach) {
   field = std::make_shared<Minigame>();
-  recordStep("create " + std::to_string(Minigame::kId));
+  game_record_step("create " + std::to_string(Minigame::kId));
   if (!initEach) return;
   field->init();
-  recordStep("init " + std::to_string(Minigame::kId));
+  game_record_step("init " + std::to_string(Minigame::kId));
 }
 }  // namespace
-
-void game_set_set_up_recorder(std::function<void(const std::string&)> recorder) {
-  setUpRecorder() = std::move(recorder);
-}
 
 void TGame::createMinigames(bool initEach) {
   makeMinigame(minigameFrontDoor, initEach);
@@ -100,7 +88,7 @@ void TGame::initMinigames() {
   for (const TMinigameRow& row : kMinigames)
     visitMinigame(*this, row.id, [id = row.id](auto& minigame) {
       minigame.init();
-      recordStep("init " + std::to_string(id));
+      game_record_step("init " + std::to_string(id));
     });
 }
 
@@ -127,7 +115,7 @@ int32_t TGame::initNewGame() {
   hiddenOverlay = {};
 
   gGameLogic->createNewGame();
-  recordStep("model");
+  game_record_step("model");
   gGameLogic->currentSceneType = kSceneTypeAdventure;
   gGameLogic->currentSceneID = kLocationFrontGate;
 
@@ -182,7 +170,7 @@ int32_t TGame::initLoadGame() {
   const std::shared_ptr<TGameLogic> previous = gGameLogic;
   gGameLogic = std::move(save);
   gAutoSaveTicks = 0;
-  recordStep("model");
+  game_record_step("model");
 
   initMinigames();
 

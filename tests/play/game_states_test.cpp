@@ -1,6 +1,7 @@
 // The top-level states and the set-up of a new or a continued game.
 
 #include "play_fixture.h"
+#include "shell/step_recorder.h"
 
 namespace {
 using GameStatesTest = PlayTest;
@@ -138,7 +139,7 @@ TEST_F(GameStatesTest, ContinuingStartsInTheSavedLocationWithoutTheIntro) {
 // in place, then initialises them in id order.
 TEST_F(GameStatesTest, SetUpsMakeAndInitialiseTheMinigamesInTheirOrder) {
   std::vector<std::string> steps;
-  game_set_set_up_recorder([&](const std::string& step) { steps.push_back(step); });
+  game_set_step_recorder([&](const std::string& step) { steps.push_back(step); });
   const std::vector<int32_t> ids = {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   std::vector<std::string> expected = {"model"};
   for (int32_t id : ids) {
@@ -159,7 +160,7 @@ TEST_F(GameStatesTest, SetUpsMakeAndInitialiseTheMinigamesInTheirOrder) {
   gGameState = kStateMenu;
   menuChoosesPlay();
   frame();
-  game_set_set_up_recorder({});
+  game_set_step_recorder({});
   EXPECT_EQ(steps, expected);
 }
 

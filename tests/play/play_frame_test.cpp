@@ -2,6 +2,7 @@
 // and in anything else, and the reward of a cleared hidden-object location.
 
 #include "play_fixture.h"
+#include "shell/step_recorder.h"
 
 namespace {
 using PlayFrameTest = PlayTest;
@@ -65,6 +66,44 @@ TEST_F(PlayFrameTest, WhatRunsDependsOnTheKindOfSceneOnScreen) {
     EXPECT_EQ(gSounds->timeSinceMusicStopped, 1.0f);  // the music timer always
     EXPECT_EQ(gGameState, kStateOutro);               // and the end test
   }
+}
+
+// The steps of a frame in their order; a minigame's own input and update only
+// while no overlay is open.
+TEST_F(PlayFrameTest, StepsOfALocationAndOfAMinigameFrameInTheirOrder) {
+  const std::vector<std::string> location = {"checkClickInScene", "checkInput", "updateScene",
+                                             "checkScene",        "gui update", "autosave"};
+  struct Case {
+    const char* name;
+    int32_t sceneType;
+    int32_t guiMode;
+    std::vector<std::string> steps;
+  };
+  const Case cases[] = {
+      {"adventure", kSceneTypeAdventure, kGuiModeNone, location},
+      {"hidden objects", kSceneTypeHiddenObject, kGuiModeNone, location},
+      {"way back", kSceneTypeAdventureBack, kGuiModeNone, location},
+      {"adventure under the journal", kSceneTypeAdventure, kGuiModeJournal, location},
+      {"minigame", kSceneTypeMinigame, kGuiModeNone,
+       {"checkInputMinigame", "minigame input", "minigame update", "gui update"}},
+      {"minigame under the in-game menu", kSceneTypeMinigame, kGuiModeIngameMenu,
+       {"checkInputMinigame", "gui update"}},
+      {"minigame under a message", kSceneTypeMinigame, kGuiModeMessage, {"checkInputMinigame", "gui update"}},
+  };
+  startNewGame();
+  std::vector<std::string> steps;
+  game_set_step_recorder([&](const std::string& step) { steps.push_back(step); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gGameLogic->currentSceneType = c.sceneType;
+    gGameLogic->currentSceneID = 0;
+    gGuiMode = c.guiMode;
+    steps.clear();
+    sys_clock_advance_ms(16);
+    frame();
+    EXPECT_EQ(steps, c.steps);
+  }
+  game_set_step_recorder({});
 }
 
 TEST_F(PlayFrameTest, AClearedHiddenObjectLocationRewardsOncePerVisit) {
