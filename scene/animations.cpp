@@ -5,8 +5,10 @@
 #include "platform/text.h"
 
 namespace {
-// More numbered frames than any slot of the game holds; a level or table
-// asking for more gets this many.
+// Never reached by the game: its numbered animations come only from its own
+// tables (the overlay table and the shared slots), whose longest has 75
+// frames. The cap keeps a wrong table entry to a bounded number of file
+// lookups and pictures; a count beyond it loads this many.
 constexpr int32_t kMaxNumberedFrames = 1000;
 }  // namespace
 

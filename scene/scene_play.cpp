@@ -22,8 +22,11 @@ constexpr int32_t kExplosionFrames = 48;
 
 int32_t TScene::chooseHO() {
   // Sound: at most twelve, and every object when there are fewer: a level with
-  // fewer objects (or with objects already chosen) must not draw forever.
+  // fewer objects (or with more than twelve marks) must not draw forever. A
+  // choice starts afresh, so objects chosen before never push the list past
+  // twelve (after a level is read every object starts unchosen anyway).
   const int32_t wanted = std::min(kObjectsToFind, static_cast<int32_t>(ho.size()));
+  for (THiddenObject& o : ho) o.isHO = 0;
   int32_t chosen = 0;
   for (THiddenObject& o : ho) {
     if (chosen < wanted && o.objectMustBeFound == 1) {
@@ -31,9 +34,7 @@ int32_t TScene::chooseHO() {
       ++chosen;
     }
   }
-  int32_t unchosen = static_cast<int32_t>(std::count_if(ho.begin(), ho.end(), [](const THiddenObject& o) {
-    return o.isHO == 0;
-  }));
+  int32_t unchosen = static_cast<int32_t>(ho.size()) - chosen;
   while (chosen < wanted && unchosen > 0) {
     const int32_t i = trunc_to_int(math_random_between(static_cast<double>(ho.size()), 0.0));
     if (i < 0 || i >= static_cast<int32_t>(ho.size()) || ho[i].isHO != 0) continue;

@@ -80,11 +80,11 @@ TEST(ChooseHO, AtMostTwelveEvenWithMoreMarksOrAChoiceMadeBefore) {
   EXPECT_EQ(chosen(scene).count(11), 1u);
   EXPECT_EQ(chosen(scene).count(12), 0u);
 
-  // Choosing again over objects already chosen ends too.
+  // Choosing again over fourteen objects chosen before ends too, with twelve.
   TScene again = hiddenObjectScene(14);
   for (THiddenObject& o : again.ho) o.isHO = 1;
   again.chooseHO();
-  EXPECT_EQ(chosen(again).size(), 14u);
+  EXPECT_EQ(chosen(again).size(), 12u);
 }
 
 TEST(MustFindMarks, MarkBeyondTheListIsSkippedAndLogged) {
