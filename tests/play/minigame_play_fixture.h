@@ -51,10 +51,12 @@ protected:
     gGuiMode = kGuiModeNone;  // the tutorial pages put aside
     walkTo(location);
   }
+  // There, with what its entry opens (a dialogue) clicked through.
   void walkTo(int32_t location) {
     requestFade(kFadeToLocation, location);
     untilNoFade();
     ASSERT_EQ(gGameLogic->currentSceneID, location);
+    closeOverlays();
   }
   // Through the location's hotspot into the minigame. What opens the way is
   // played elsewhere: the test opens it.

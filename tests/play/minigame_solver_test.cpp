@@ -1,11 +1,12 @@
 // Each minigame solved by its solver on the generated game folder, entered
 // from its location, its items used on it from the inventory bar, after a
-// few presses of a player who started on it.
+// few presses of a player who started on it; in both display widths.
 
 #include <gtest/gtest-spi.h>
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "logic/locations.h"
@@ -30,30 +31,38 @@ void PrintTo(const SolverCase& c, std::ostream* os) { *os << "minigame " << c.mi
 
 // clang-format off
 const SolverCase kCases[] = {
-  // minigame  location                  items             presses before                 back to
-  {0,  kLocationFrontDoor,      {},               {{718, 258}},                   kLocationFrontDoor},       // pin A
-  {5,  kLocationGardenshedExtension, {},       {{655, 480}},                   kLocationGardenshedExtension},  // button 4
-  {6,  kLocationCaveEntrance,   {84},             {{669, 356}},                   kLocationCaveEntrance},    // ring 0 turned
-  {7,  kLocationLabTable,       {36},             {{937, 383}},                   kLocationLabTable},        // card 2
-  {8,  kLocationChapelInterior, {},               {{472, 480}},                   kLocationChapelInterior},  // a ring lifted
-  {9,  kLocationChapelInterior, {},               {{449, 178}},                   kLocationChapelInterior},  // a strip lifted
-  {10, kLocationCatacombsRoom2, {79},             {{927, 201}},                   kLocationCatacombsRoom2},  // rune 0 lifted
-  {11, kLocationCatacombsRoom1, {83},             {{449, 193}},                   kLocationCatacombsRoom1},  // a card turned
-  {12, kLocationCaveTunnel2,    {},               {{283, 379}},                   kLocationSafeRoom},        // coin 0 picked
-  {13, kLocationLabTable,       {90, 91, 92, 93}, {{643, 217}, {625, 339}},       kLocationLabTable},        // red poured
+  // minigame, location with its hotspot, items, presses before, location after
+  {0,   kLocationFrontDoor,            {},                {{718, 258}},              kLocationFrontDoor          },  // pin A
+  {1,   kLocationOffice,               {9},               {{419, 273}},              kLocationOffice             },  // a book selected
+  {2,   kLocationFrontGate,            {8},               {{840, 329}},              kLocationFrontGate          },  // the outer ring turned
+  {3,   kLocationKitchen,              {46},              {{640, 114}},              kLocationKitchen            },  // piece 0 moved
+  {5,   kLocationGardenshedExtension,  {},                {{655, 480}},              kLocationGardenshedExtension},  // button 4
+  {6,   kLocationCaveEntrance,         {84},              {{669, 356}},              kLocationCaveEntrance       },  // ring 0 turned
+  {7,   kLocationLabTable,             {36},              {{937, 383}},              kLocationLabTable           },  // card 2
+  {8,   kLocationChapelInterior,       {},                {{472, 480}},              kLocationChapelInterior     },  // a ring lifted
+  {9,   kLocationChapelInterior,       {},                {{449, 178}},              kLocationChapelInterior     },  // a strip lifted
+  {10,  kLocationCatacombsRoom2,       {79},              {{927, 201}},              kLocationCatacombsRoom2     },  // rune 0 lifted
+  {11,  kLocationCatacombsRoom1,       {83},              {{449, 193}},              kLocationCatacombsRoom1     },  // a card turned
+  {12,  kLocationCaveTunnel2,          {},                {{283, 379}},              kLocationSafeRoom           },  // a coin picked
+  {13,  kLocationLabTable,             {90, 91, 92, 93},  {{643, 217}, {625, 339}},  kLocationLabTable           },  // red poured
 };
 // clang-format on
 
-class MinigameSolverTest : public MinigamePlayTest, public ::testing::WithParamInterface<SolverCase> {};
+// A case in a display of a width.
+class MinigameSolverTest : public MinigamePlayTest,
+                           public ::testing::WithParamInterface<std::tuple<SolverCase, int32_t>> {};
 
 TEST_P(MinigameSolverTest, SolvesItAfterAFewPressesOfAPlayer) {
-  const SolverCase& c = GetParam();
+  const auto& [c, width] = GetParam();
+  gfx_open_display(width, 768, 0, 60, 0);
+  gScreenOffsetX = (1280 - width) / 2;
   newGameIn(c.location);
   for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
   enter(c.minigame);
   for (int32_t item : c.items) useItemOnBoard(item);
   for (const Press& at : c.before) click(at.x, at.y);
   ASSERT_EQ(gGameLogic->currentSceneID, c.minigame);
+  ASSERT_EQ(gScreenOffsetX, (1280 - width) / 2);
 
   snd_set_log(true);
   EXPECT_TRUE(solveMinigame(c.minigame, hands));
@@ -76,9 +85,12 @@ TEST_F(MinigamePlayTest, SolverRefusesAMinigameNotOnScreenOrStillWaitingForItsIt
   EXPECT_EQ(gGameLogic->currentSceneID, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigameSolverTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SolverCase>& info) {
-                           return std::string(minigameRow(info.param.minigame)->className + 1);
+INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigameSolverTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1280, 1024)),
+                         [](const auto& info) {
+                           const int32_t minigame = std::get<0>(info.param).minigame;
+                           return std::string(minigameRow(minigame)->className + 1) + "_" +
+                                  std::to_string(std::get<1>(info.param));
                          });
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "minigames/codex.h"
 #include "minigames/front_door.h"
 #include "minigames/fusebox.h"
+#include "minigames/gate.h"
+#include "minigames/kitchen.h"
 #include "minigames/lab.h"
 #include "minigames/match2.h"
 #include "minigames/minigame_table.h"
+#include "minigames/office_shelfs.h"
 #include "minigames/puzzle.h"
 #include "minigames/seasons.h"
 #include "minigames/seif.h"
@@ -37,6 +40,9 @@ int32_t finishedOf() {
 // clang-format off
 const SolverRow kSolvers[] = {
   {kMinigameFrontDoor, solvers::solveFrontDoor, finishedOf<&TGame::minigameFrontDoor>},
+  {kMinigameOfficeShelfs, solvers::solveOfficeShelfs, finishedOf<&TGame::minigameOfficeShelfs>},
+  {kMinigameGate,      solvers::solveGate,      finishedOf<&TGame::minigameGate>},
+  {kMinigameKitchen,   solvers::solveKitchen,   finishedOf<&TGame::minigameKitchen>},
   {kMinigameFusebox,   solvers::solveFusebox,   finishedOf<&TGame::minigameFuse>},
   {kMinigameBeach,     solvers::solveBeach,     finishedOf<&TGame::minigameBeach>},
   {kMinigameCodex,     solvers::solveCodex,     finishedOf<&TGame::minigameCodex>},

@@ -34,6 +34,9 @@ Point pointIn(const Box& box, const std::vector<Box>& avoid = {});
 void click(PlayerHands& hands, Point at);
 
 bool solveFrontDoor(PlayerHands& hands);
+bool solveOfficeShelfs(PlayerHands& hands);
+bool solveGate(PlayerHands& hands);
+bool solveKitchen(PlayerHands& hands);
 bool solveFusebox(PlayerHands& hands);
 bool solveBeach(PlayerHands& hands);
 bool solveCodex(PlayerHands& hands);
