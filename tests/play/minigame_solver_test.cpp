@@ -1,10 +1,12 @@
 // Each minigame solved by its solver on the generated game folder, entered
 // from its location, its items used on it from the inventory bar, after a
-// few presses of a player who started on it; in both display widths.
+// few presses of a player who started on it (in both display widths), or
+// after a dozen presses anywhere above the back area, the help left open.
 
 #include <gtest/gtest-spi.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -84,6 +86,33 @@ TEST_F(MinigamePlayTest, SolverRefusesAMinigameNotOnScreenOrStillWaitingForItsIt
   EXPECT_FALSE(solved);
   EXPECT_EQ(gGameLogic->currentSceneID, 10);
 }
+
+class MinigameSolverAfterStrayPressesTest : public MinigamePlayTest,
+                                            public ::testing::WithParamInterface<SolverCase> {};
+
+TEST_P(MinigameSolverAfterStrayPressesTest, SolvesIt) {
+  const SolverCase& c = GetParam();
+  newGameIn(c.location);
+  for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
+  enter(c.minigame);
+  for (int32_t item : c.items) useItemOnBoard(item);
+  // Help and reset buttons included; the back area (y > 593) left out.
+  std::mt19937 random(static_cast<uint32_t>(1000 + c.minigame));
+  std::uniform_int_distribution<int32_t> x(150, 1250), y(20, 590);
+  for (int32_t i = 0; i < 12; ++i) {
+    const int32_t px = x(random);
+    click(px, y(random));
+  }
+  click(1215, 506);  // the help button
+  ASSERT_EQ(gGameLogic->currentSceneID, c.minigame);
+
+  snd_set_log(true);
+  EXPECT_TRUE(solveMinigame(c.minigame, hands));
+  EXPECT_EQ(soundCalls("cue", "winmg.ogg"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigameSolverAfterStrayPressesTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(minigameRow(info.param.minigame)->className + 1); });
 
 INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigameSolverTest,
                          ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1280, 1024)),

@@ -28,32 +28,35 @@ namespace {
 struct SolverRow {
   int32_t id;
   bool (*solve)(PlayerHands&);
-  // The minigame's isFinished.
+  // The minigame's isFinished and showHelp.
   int32_t (*finished)();
+  int32_t (*helpShown)();
 };
 
+// The row of the minigame in TGame's field `Field`.
 template <auto Field>
-int32_t finishedOf() {
-  return ((*gGame).*Field)->isFinished;
+SolverRow rowOf(int32_t id, bool (*solve)(PlayerHands&)) {
+  return {id, solve, [] { return ((*gGame).*Field)->isFinished; }, [] { return ((*gGame).*Field)->showHelp; }};
 }
 
-// clang-format off
+// A spot of every board where a press does nothing but hide the help (layout).
+constexpr int32_t kQuietX = 300, kQuietY = 100;
+
 const SolverRow kSolvers[] = {
-  {kMinigameFrontDoor, solvers::solveFrontDoor, finishedOf<&TGame::minigameFrontDoor>},
-  {kMinigameOfficeShelfs, solvers::solveOfficeShelfs, finishedOf<&TGame::minigameOfficeShelfs>},
-  {kMinigameGate,      solvers::solveGate,      finishedOf<&TGame::minigameGate>},
-  {kMinigameKitchen,   solvers::solveKitchen,   finishedOf<&TGame::minigameKitchen>},
-  {kMinigameFusebox,   solvers::solveFusebox,   finishedOf<&TGame::minigameFuse>},
-  {kMinigameBeach,     solvers::solveBeach,     finishedOf<&TGame::minigameBeach>},
-  {kMinigameCodex,     solvers::solveCodex,     finishedOf<&TGame::minigameCodex>},
-  {kMinigameTowers,    solvers::solveTowers,    finishedOf<&TGame::minigameTowers>},
-  {kMinigamePuzzle,    solvers::solvePuzzle,    finishedOf<&TGame::minigamePuzzle>},
-  {kMinigameSeasons,   solvers::solveSeasons,   finishedOf<&TGame::minigameSeasons>},
-  {kMinigameMatch,     solvers::solveMatch,     finishedOf<&TGame::minigameMatch>},
-  {kMinigameSeif,      solvers::solveSeif,      finishedOf<&TGame::minigameSeif>},
-  {kMinigameLab,       solvers::solveLab,       finishedOf<&TGame::minigameLab>},
+  rowOf<&TGame::minigameFrontDoor>(kMinigameFrontDoor, solvers::solveFrontDoor),
+  rowOf<&TGame::minigameOfficeShelfs>(kMinigameOfficeShelfs, solvers::solveOfficeShelfs),
+  rowOf<&TGame::minigameGate>(kMinigameGate, solvers::solveGate),
+  rowOf<&TGame::minigameKitchen>(kMinigameKitchen, solvers::solveKitchen),
+  rowOf<&TGame::minigameFuse>(kMinigameFusebox, solvers::solveFusebox),
+  rowOf<&TGame::minigameBeach>(kMinigameBeach, solvers::solveBeach),
+  rowOf<&TGame::minigameCodex>(kMinigameCodex, solvers::solveCodex),
+  rowOf<&TGame::minigameTowers>(kMinigameTowers, solvers::solveTowers),
+  rowOf<&TGame::minigamePuzzle>(kMinigamePuzzle, solvers::solvePuzzle),
+  rowOf<&TGame::minigameSeasons>(kMinigameSeasons, solvers::solveSeasons),
+  rowOf<&TGame::minigameMatch>(kMinigameMatch, solvers::solveMatch),
+  rowOf<&TGame::minigameSeif>(kMinigameSeif, solvers::solveSeif),
+  rowOf<&TGame::minigameLab>(kMinigameLab, solvers::solveLab),
 };
-// clang-format on
 
 }  // namespace
 
@@ -74,6 +77,12 @@ bool solveMinigame(int32_t id, PlayerHands& hands) {
   const TMinigameRow& table = *minigameRow(id);
   if (table.items[0] != kNoItem && gGameLogic->logicMinigame[id].sceneMayBePlayed != 1) {
     ADD_FAILURE() << "minigame " << id << " still waits for its item";
+    return false;
+  }
+  // The help picture takes the next press away: it is closed first.
+  if (row->helpShown() == 1) hands.click(kQuietX, kQuietY);
+  if (row->helpShown() == 1) {
+    ADD_FAILURE() << "the help of minigame " << id << " does not close";
     return false;
   }
   if (!row->solve(hands)) return false;
