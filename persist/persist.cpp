@@ -55,6 +55,8 @@ void TPersist::Free() {
   serials_.clear();
   nextSerial_ = 1;
   reading_.clear();
+  depths_.clear();
+  childDepths_.clear();
   lastNode = nullptr;
   fileVersion = 0;
 }

@@ -14,7 +14,8 @@
 // the schema's classes use (see TPersistSchema).
 //
 // Limits of both readers: the document's size, a nesting of gPersistMaxDepth
-// elements, the length of one string and of one array, and no DOCTYPE. Text
+// elements, the length of one string and of one array, the depth of objects
+// within objects (kPersistMaxObjectDepth), and no DOCTYPE. Text
 // that is not well-formed XML, nests too deep or holds no object gives no
 // object (lastError says why); other breaches and a document that does not
 // fit its classes throw TPersistException.
@@ -40,6 +41,10 @@ extern int32_t gPersistMaxDepth;  // the XML parser's nesting limit for reading
 constexpr size_t kPersistMaxDocumentBytes = 4 * 1024 * 1024;
 constexpr size_t kPersistMaxTextBytes = 4096;      // one string value
 constexpr size_t kPersistMaxArrayElements = 4096;  // one array, all dimensions
+// Objects within objects, refs included: what a document of 256 nested
+// elements holds without refs (each object takes its element and the "field"
+// or "val" element holding it).
+constexpr int32_t kPersistMaxObjectDepth = 127;
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -135,6 +140,8 @@ private:
   void readArrayField(_xmlNode* fieldElement, TObject& object, const TFieldInfo& field);
   void readArrayElements(const std::vector<_xmlNode*>& children, TArrayView& array, bool lookUpRefs);
   std::shared_ptr<TObject> lookUp(const std::string& ref);
+  void noteChild(const std::shared_ptr<TObject>& child);
+  void endObject(const TObject& object);
   void enter(_xmlNode* element, const std::shared_ptr<TObject>& object);
 
   const TPersistSchema* schema_;
@@ -146,6 +153,8 @@ private:
   std::map<const TObject*, uint32_t> serials_;  // object -> its number
   uint32_t nextSerial_ = 1;
   std::set<const TObject*> reading_;  // objects whose elements are being read
+  std::map<const TObject*, int32_t> depths_;  // objects read -> their depth
+  std::vector<int32_t> childDepths_;          // per object being read: its deepest child
   _xmlNode* lastNode = nullptr;
   int32_t fileVersion = 0;
   std::string lastError_;

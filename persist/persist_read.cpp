@@ -3,6 +3,8 @@
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
+
 #include "persist/persist.h"
 #include "persist/persist_map.h"
 #include "persist/persist_objects.h"
@@ -115,6 +117,7 @@ std::shared_ptr<TObject> TPersist::readFirst() {
   fileVersion = txt_to_int(attribute(root, "ver"));
   xmlNode* element = firstElementChild(root);
   lastNode = element;
+  childDepths_.clear();
   if (!element) {
     lastError_ = "document holds no object";
     return nullptr;
@@ -134,6 +137,7 @@ std::shared_ptr<TObject> TPersist::DeSerializeObject(std::string_view text, xmlN
     xmlNode* element = lastNode ? nextElementSibling(lastNode) : nullptr;
     if (!element) return nullptr;
     lastNode = element;
+    childDepths_.clear();
     return readElement(element);
   }
   lastError_.clear();
@@ -167,6 +171,24 @@ void TPersist::refuseRef(const std::string& ref) const {
   throw TPersistException("shared object ref " + ref);
 }
 
+void TPersist::noteChild(const std::shared_ptr<TObject>& child) {
+  if (!child || childDepths_.empty()) return;
+  auto it = depths_.find(child.get());
+  childDepths_.back() = std::max(childDepths_.back(), it == depths_.end() ? 1 : it->second);
+}
+
+// Sound: refs let a document chain objects far deeper than its own nesting;
+// such a graph would overflow the stack when it is written or freed, so the
+// chain is held to what a document of the nesting limit can hold.
+void TPersist::endObject(const TObject& object) {
+  const int32_t depth = childDepths_.back() + 1;
+  childDepths_.pop_back();
+  if (depth > kPersistMaxObjectDepth) {
+    throw TPersistException("objects nest deeper than " + txt_from_int(kPersistMaxObjectDepth));
+  }
+  depths_[&object] = depth;
+}
+
 std::shared_ptr<TObject> TPersist::readHeld(xmlNode* holder) {
   xmlNode* element = firstElementChild(holder);
   return element ? readElement(element) : nullptr;
@@ -190,7 +212,9 @@ std::shared_ptr<TObject> TPersist::readElement(xmlNode* element) {
   std::shared_ptr<TObject> object = cls->create();
   enter(element, object);
   reading_.insert(object.get());
+  childDepths_.push_back(0);
   readFields(element, *object, *cls);
+  endObject(*object);
   reading_.erase(object.get());
   return object;
 }
@@ -206,6 +230,7 @@ std::shared_ptr<TObject> TPersist::readArrayObject(xmlNode* element) {
   enter(element, array);
   if (size == 0) return array;
   reading_.insert(array.get());
+  childDepths_.push_back(0);
   const std::unique_ptr<TArrayView> view = array->arrayView();
   if (arrayType->element->isNumber()) {
     const std::string text = elementText(element);
@@ -214,6 +239,7 @@ std::shared_ptr<TObject> TPersist::readArrayObject(xmlNode* element) {
   } else {
     readArrayElements(elementChildren(element), *view, true);
   }
+  endObject(*array);
   reading_.erase(array.get());
   return array;
 }
@@ -250,6 +276,7 @@ void TPersist::readField(xmlNode* fieldElement, TObject& object, const TClassInf
   } else {
     if (!field->setObject) throw mismatch();
     std::shared_ptr<TObject> value = ref.empty() ? readHeld(fieldElement) : lookUp(ref);
+    noteChild(value);
     if (!field->setObject(object, value)) {
       throw TPersistException(value->classInfo().name() + " where " + field->type->name + " belongs");
     }
@@ -315,6 +342,7 @@ void TPersist::readArrayElements(const std::vector<xmlNode*>& children, TArrayVi
       continue;
     }
     std::shared_ptr<TObject> value = lookUpRefs && !ref.empty() ? lookUp(ref) : readHeld(child);
+    noteChild(value);
     if (schema_ && !value) throw TPersistException("missing " + type.name + " record");
     if (!array.setObject(i, value)) {
       throw TPersistException(value->classInfo().name() + " where " + type.name + " belongs");

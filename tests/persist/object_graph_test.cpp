@@ -471,3 +471,30 @@ TEST_F(ObjectGraph, WritingTheSameRefForAnotherObjectCollides) {
     EXPECT_EQ(e.obj2, &a);
   }
 }
+
+// Refs let objects chain deeper than the document nests; a chain is read up
+// to the depth a written document can hold again, and refused beyond it.
+TEST_F(ObjectGraph, ChainsOfRefsAreHeldToTheObjectDepth) {
+  const auto chain = [](int32_t links) {
+    std::string body = "<_array_ ref=\"R\" type=\"Object\" size=\"" + std::to_string(links) + "\">";
+    body += "<val><_array_ ref=\"a0\" type=\"Object\" size=\"0\"/></val>";
+    for (int32_t i = 1; i < links; ++i) {
+      body += "<val><_array_ ref=\"a" + std::to_string(i) + "\" type=\"Object\" size=\"1\"><val ref=\"a" +
+              std::to_string(i - 1) + "\"/></_array_></val>";
+    }
+    return doc(body + "</_array_>");
+  };
+  const auto longest = read<TArray>(chain(kPersistMaxObjectDepth - 1));
+  ASSERT_TRUE(longest);
+  const std::shared_ptr<TObject> last = std::get<std::shared_ptr<TObject>>(longest->elements().back());
+  const std::string text = save(*last);
+  EXPECT_EQ(save(*TPersist::DeSerialize(std::string_view(text))), text);
+
+  TPersist persist;
+  try {
+    persist.DeSerializeFromString(chain(kPersistMaxObjectDepth));
+    FAIL() << "no exception";
+  } catch (const TPersistException& e) {
+    EXPECT_EQ(e.ToString(), "objects nest deeper than 127");
+  }
+}
