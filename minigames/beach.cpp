@@ -1,6 +1,5 @@
 #include "minigames/beach.h"
 
-#include <cmath>
 #include <string>
 
 #include "minigames/minigame_common.h"
@@ -74,9 +73,7 @@ int32_t TMiniGameBeach::unloadGraphics() {
 }
 
 int32_t TMiniGameBeach::Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const double dx = static_cast<double>(x1 - x2);
-  const double dy = static_cast<double>(y1 - y2);
-  return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+  return truncatedDistance(x1, y1, x2, y2);
 }
 
 int32_t TMiniGameBeach::checkInput(int32_t x, int32_t y, int32_t heldItem) {
@@ -100,13 +97,8 @@ int32_t TMiniGameBeach::update() {
 int32_t TMiniGameBeach::render() {
   renderCommonStart(*this);
   const int32_t off = gScreenOffsetX;
-  for (int32_t k = 0; k < kBeachRings; ++k) {
-    gfx_set_rotation(static_cast<float>(ringAngle[k]));
-    const int32_t halfW = gfx_image_width(imageRing[k]) / 2;
-    const int32_t halfH = gfx_image_height(imageRing[k]) / 2;
-    gfx_draw_image(imageRing[k], static_cast<float>(kRings[k].cornerX - off + halfW),
-                   static_cast<float>(kRings[k].cornerY + halfH));
-  }
+  for (int32_t k = 0; k < kBeachRings; ++k)
+    drawTurnedAboutItsMiddle(imageRing[k], ringAngle[k], kRings[k].cornerX, kRings[k].cornerY);
   gfx_set_rotation(0.0f);
   if (isArtefact == 1)
     gfx_draw_image(imageArtefact, static_cast<float>(kArtefactX - off), static_cast<float>(kArtefactY));

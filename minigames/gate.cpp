@@ -1,6 +1,5 @@
 #include "minigames/gate.h"
 
-#include <cmath>
 #include <string>
 
 #include "minigames/minigame_common.h"
@@ -72,9 +71,7 @@ int32_t TMiniGameGate::unloadGraphics() {
 }
 
 int32_t TMiniGameGate::Distance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const double dx = static_cast<double>(x1) - static_cast<double>(x2);
-  const double dy = static_cast<double>(y1) - static_cast<double>(y2);
-  return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+  return truncatedDistance(x1, y1, x2, y2);
 }
 
 int32_t TMiniGameGate::checkInput(int32_t x, int32_t y, int32_t heldItem) {
@@ -103,12 +100,8 @@ int32_t TMiniGameGate::update() { return 0; }
 
 int32_t TMiniGameGate::render() {
   renderCommonStart(*this);
-  // Each ring turns about its middle while its corner stays where it belongs.
   const auto drawRing = [this](int32_t r) {
-    const Image& picture = imageRing[r];
-    gfx_set_rotation(static_cast<float>(ringAngle[r]));
-    gfx_draw_image(picture, static_cast<float>(kRings[r].cornerX - gScreenOffsetX + gfx_image_width(picture) / 2),
-                   static_cast<float>(kRings[r].cornerY + gfx_image_height(picture) / 2));
+    drawTurnedAboutItsMiddle(imageRing[r], ringAngle[r], kRings[r].cornerX, kRings[r].cornerY);
   };
   drawRing(kGateOuterRing);
   drawRing(kGateInnerRing);

@@ -1,5 +1,7 @@
 #include "minigames/minigame_common.h"
 
+#include <cmath>
+
 #include "platform/gfx.h"
 #include "platform/text.h"
 
@@ -49,6 +51,12 @@ bool onResetButton(int32_t x, int32_t y) {
   return inButtonColumn(x) && strictlyBetween(kResetTop, y, kResetBottom);
 }
 
+int32_t truncatedDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double dx = static_cast<double>(x1) - static_cast<double>(x2);
+  const double dy = static_cast<double>(y1) - static_cast<double>(y2);
+  return static_cast<int32_t>(std::sqrt(dx * dx + dy * dy));
+}
+
 std::string minigamePictureFolder(int32_t id) {
   return std::string(kLevelsFolder) + "minigames/" + txt_from_int(minigameRow(id)->folder) + "/";
 }
@@ -67,12 +75,17 @@ bool useNeededItem(int32_t id, int32_t heldItem, int32_t& itemFlag) {
   return true;
 }
 
-
 void drawMinigameBackground(const Image& background) {
   gfx_set_alpha(1.0f);
   gfx_set_blend(kBlendAlpha);
   gfx_set_color(255, 255, 255);
   gfx_draw_image(background, static_cast<float>(-gScreenOffsetX), 0.0f, 0);
+}
+
+void drawTurnedAboutItsMiddle(const Image& picture, int32_t angle, int32_t cornerX, int32_t cornerY) {
+  gfx_set_rotation(static_cast<float>(angle));
+  gfx_draw_image(picture, static_cast<float>(cornerX - gScreenOffsetX + gfx_image_width(picture) / 2),
+                 static_cast<float>(cornerY + gfx_image_height(picture) / 2));
 }
 
 void drawMinigameHelp(int32_t showHelp, const Image& help) {

@@ -30,6 +30,10 @@ bool onHelpButton(int32_t x, int32_t y);
 // The help button's x range; 549 < y < 587.
 bool onResetButton(int32_t x, int32_t y);
 
+// The distance between two points: the square root in double precision,
+// truncated toward zero.
+int32_t truncatedDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
 // ---- Pictures --------------------------------------------------------------
 
 // "zip::graphics.zip//graphics/levels/minigames/<folder>/" of minigame `id`.
@@ -188,6 +192,10 @@ TPrologue checkInputPrologue(M& m, int32_t x, int32_t y, int32_t heldItem, int32
 
 // Alpha 1, alpha blending, white, and the background frame 0 at (-off, 0).
 void drawMinigameBackground(const Image& background);
+// A picture loaded with a centred handle, with rotation `angle` (left set),
+// drawn at (cornerX - off + w/2, cornerY + h/2), the halves truncated: it
+// turns about its middle while its corner stays at the layout's (cornerX, cornerY).
+void drawTurnedAboutItsMiddle(const Image& picture, int32_t angle, int32_t cornerX, int32_t cornerY);
 // When `showHelp` is 1: the help picture frame 0 at (281 - off, 462).
 void drawMinigameHelp(int32_t showHelp, const Image& help);
 // When `mouseOverAbandon` is 1 and the cursor is empty: the back arrow frame 0
