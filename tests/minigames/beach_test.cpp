@@ -4,7 +4,6 @@
 #include "minigames/beach.h"
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -62,9 +61,7 @@ TEST_F(BeachTest, LockedUntilTheArtefactIsSetThenUnlockedAfterAContinue) {
   EXPECT_EQ(artefact[0].rotation, 0.0f);
   EXPECT_EQ(draws[5].image, artefact[0].image);  // over the four rings
 
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameBeach continued;
   continued.init();
   EXPECT_EQ(continued.isArtefact, 1);

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -89,9 +88,7 @@ TEST_F(CodexTest, LockedUntilTheCapsuleIsSetThenUnlockedAfterAContinue) {
   EXPECT_EQ(paper[0].x, 156);
   EXPECT_EQ(paper[0].y, 39);
 
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameCodex continued;
   continued.init();
   EXPECT_EQ(continued.isCapsule, 1);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -68,9 +67,7 @@ TEST_F(GateTest, LockedUntilTheMiddleRingIsPutInThenUnlockedAfterAContinue) {
   EXPECT_EQ(middle[0].rotation, 45);
 
   // Saved and continued: the minigame is made anew from the model read back.
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameGate continued;
   continued.init();
   EXPECT_EQ(continued.isRing, 1);

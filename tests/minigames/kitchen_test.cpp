@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -75,9 +74,7 @@ TEST_F(KitchenTest, LockedUntilTheTopPieceIsPutInThenUnlockedAfterAContinue) {
   EXPECT_EQ(top[0].y, 12);
 
   // Saved and continued: the minigame is made anew from the model read back.
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameKitchen continued;
   continued.init();
   EXPECT_EQ(continued.isRing, 1);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -82,9 +81,7 @@ TEST_F(OfficeShelfsTest, LockedUntilTheClueIsPutInThenUnlockedAfterAContinue) {
   EXPECT_EQ(clue[0].y, 125);
 
   // Saved and continued: the minigame is made anew from the model read back.
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameOfficeShelfs continued;
   continued.init();
   EXPECT_EQ(continued.isAlphabet, 1);
