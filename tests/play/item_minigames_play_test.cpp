@@ -141,7 +141,6 @@ protected:
 TEST_P(ItemMinigamesPlayTest, EnteredUnlockedByItsItemThroughASaveAndSolved) {
   const ItemMinigameCase& c = GetParam();
   newGameIn(c.location);
-  closeOverlays();  // what the location says on a first visit
   enter(c.minigame);
   const Presses solving = c.solving();
   ASSERT_GE(solving.size(), 2u);
