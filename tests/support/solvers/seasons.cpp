@@ -43,9 +43,15 @@ int32_t freePlace(const TMiniGameSeasons& board, int32_t group, bool anywhere, i
   return -1;
 }
 
-void pressPlace(PlayerHands& hands, const TMiniGameSeasons& board, int32_t place) {
+// False (with a failure) for no place.
+bool pressPlace(PlayerHands& hands, const TMiniGameSeasons& board, int32_t place) {
+  if (place < 0 || place >= static_cast<int32_t>(board.slot.size())) {
+    ADD_FAILURE() << "no free place for a rune";
+    return false;
+  }
   const TSlot& at = board.slot[place];
   click(hands, pointIn({at.posX, at.posY, board.slotWidth, board.slotHeight}));
+  return true;
 }
 
 bool allHome(const TMiniGameSeasons& board) {
@@ -61,7 +67,7 @@ bool solveSeasons(PlayerHands& hands) {
   for (int32_t move = 0; move < kMoveLimit; ++move) {
     if (board.runeUp != kNoRune) {
       const int32_t up = board.runeUp;
-      pressPlace(hands, board, freePlace(board, groupOf(up), true, -1));
+      if (!pressPlace(hands, board, freePlace(board, groupOf(up), true, -1))) return false;
       continue;
     }
     if (allHome(board)) return true;
@@ -76,8 +82,7 @@ bool solveSeasons(PlayerHands& hands) {
         if (groupOf(runeAt(board, s)) != group) rune = runeAt(board, s);
       to = freePlace(board, groupOf(rune), true, group);
     }
-    pressPlace(hands, board, board.rune[rune]);
-    pressPlace(hands, board, to);
+    if (!pressPlace(hands, board, board.rune[rune]) || !pressPlace(hands, board, to)) return false;
   }
   if (allHome(board) && board.runeUp == kNoRune) return true;
   ADD_FAILURE() << "the runes are not home after " << kMoveLimit << " moves";
