@@ -72,6 +72,7 @@ const std::vector<HeadlessDisplayEvent>& headless_display_events() { return head
 bool headless_display_fullscreen() { return gfx_display_open() && headless_state().fullscreen; }
 
 void headless_set_frame_step_ms(int32_t ms) { headless_state().frameStepMs = ms; }
+void headless_set_pixels_drawn(bool on) { headless_state().pixelsDrawn = on; }
 int64_t headless_flips() { return headless_state().flips; }
 void headless_stop_after_flips(int32_t n) { headless_state().stopCountdown = n > 0 ? n : 0; }
 

@@ -41,6 +41,7 @@ public:
     s.fullscreen = fullscreen;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    applyPixelsDrawn();
     return renderer_;
   }
 
@@ -55,7 +56,10 @@ public:
     headless_state().fullscreen = false;
   }
 
-  void present(int32_t) override { SDL_RenderFlush(renderer_); }
+  void present(int32_t) override {
+    SDL_RenderFlush(renderer_);
+    applyPixelsDrawn();
+  }
 
   void pollEvents(std::vector<InputEvent>& events) override {
     HeadlessState& s = headless_state();
@@ -73,6 +77,12 @@ public:
   }
 
 private:
+  // The clip that headless_set_pixels_drawn asks for.
+  void applyPixelsDrawn() {
+    static const SDL_Rect kOnePixel = {0, 0, 1, 1};
+    SDL_RenderSetClipRect(renderer_, headless_state().pixelsDrawn ? nullptr : &kOnePixel);
+  }
+
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   HeadlessMode mode_{};

@@ -362,3 +362,25 @@ TEST_F(GameWorld, EveryMinigameRowHasItsEntryThere) {
     })) << "hint row " << row.row;
   }
 }
+
+// A press in the middle of an exit takes the player where it leads: no exit
+// to another place lies over it earlier in the level's order. Location 8's
+// two doors share a box on purpose: the mechanism closes when the office
+// opens, and the press goes on past a closed location.
+TEST_F(GameWorld, EveryExitTakesThePressInItsMiddle) {
+  const std::set<std::pair<int32_t, int32_t>> kSharedBoxes = {{8, 14}};  // location, exit target
+  for (int32_t id = 0; id < kNumberOfLocations; ++id) {
+    const auto& hotspots = level(id).sceneHotspot;
+    for (const THotspot& exit : hotspots) {
+      if (exit.hotspotType != kHotspotExit || kSharedBoxes.count({id, exit.jumpTo}) == 1) {
+        continue;
+      }
+      const int32_t x = exit.posX + exit.width / 2, y = exit.posY + exit.height / 2;
+      const auto first = std::find_if(hotspots.begin(), hotspots.end(), [&](const THotspot& h) {
+        return h.hotspotType == kHotspotExit && holds(h, x, y);
+      });
+      EXPECT_EQ(first->jumpTo, exit.jumpTo) << "location " << id << ": the exit to " << exit.jumpTo
+                                            << " lies under the exit to " << first->jumpTo;
+    }
+  }
+}

@@ -179,13 +179,16 @@ std::vector<Level> build_levels() {
     level.hotspots.push_back({box, l.text, 1, l.logicId, kNull, kNull, kNull});
     level.pois.push_back({box.x + box.w / 2 - 27, box.y + box.h / 2 - 27});
   }
-  for (const ExitRow& e : world_exits()) {
-    Level& level = levels[static_cast<size_t>(e.from)];
-    Candidate place{reachable(e.box), kNavUp};
-    if (e.box.w == 0) {
-      place = free_place(level, "an exit");
+  // Exits with a fixed box first, so that the free places keep off them.
+  for (const bool fixed : {true, false}) {
+    for (const ExitRow& e : world_exits()) {
+      if ((e.box.w > 0) != fixed) {
+        continue;
+      }
+      Level& level = levels[static_cast<size_t>(e.from)];
+      const Candidate place = fixed ? Candidate{reachable(e.box), kNavUp} : free_place(level, "an exit");
+      level.hotspots.push_back({place.box, "null", 2, e.logicId, e.to, kNull, place.navIcon});
     }
-    level.hotspots.push_back({place.box, "null", 2, e.logicId, e.to, kNull, place.navIcon});
   }
   return levels;
 }
