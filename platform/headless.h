@@ -78,9 +78,10 @@ bool headless_display_fullscreen();
 
 // Milliseconds the virtual clock advances in every gfx_flip (0 = not at all).
 void headless_set_frame_step_ms(int32_t ms);
-// Off: from the next flip on, every drawing call is clipped to the top-left
-// pixel, so that a long test's frames cost little; the draw log, the clock
-// and input go on as before. headless_init turns it on.
+// Off: a display opened from then on draws into a single pixel, so that a
+// long test's frames cost little; its size as the game sees it, the draw
+// log, the clock and input are unchanged, the framebuffer reads one pixel.
+// headless_init turns it on.
 void headless_set_pixels_drawn(bool on);
 // gfx_flip calls since headless_init.
 int64_t headless_flips();

@@ -31,7 +31,9 @@ public:
     HeadlessState& s = headless_state();
     const bool accepted = !s.accept || s.accept(mode);
     if (accepted) {
-      surface_ = SDL_CreateRGBSurfaceWithFormat(0, mode.width, mode.height, 32, SDL_PIXELFORMAT_ARGB8888);
+      // Without pixels the display draws into one pixel: every draw is clipped.
+      const int32_t width = s.pixelsDrawn ? mode.width : 1, height = s.pixelsDrawn ? mode.height : 1;
+      surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
       if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
       if (!renderer_) close();
     }
@@ -41,7 +43,6 @@ public:
     s.fullscreen = fullscreen;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    applyPixelsDrawn();
     return renderer_;
   }
 
@@ -56,10 +57,7 @@ public:
     headless_state().fullscreen = false;
   }
 
-  void present(int32_t) override {
-    SDL_RenderFlush(renderer_);
-    applyPixelsDrawn();
-  }
+  void present(int32_t) override { SDL_RenderFlush(renderer_); }
 
   void pollEvents(std::vector<InputEvent>& events) override {
     HeadlessState& s = headless_state();
@@ -77,12 +75,6 @@ public:
   }
 
 private:
-  // The clip that headless_set_pixels_drawn asks for.
-  void applyPixelsDrawn() {
-    static const SDL_Rect kOnePixel = {0, 0, 1, 1};
-    SDL_RenderSetClipRect(renderer_, headless_state().pixelsDrawn ? nullptr : &kOnePixel);
-  }
-
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   HeadlessMode mode_{};

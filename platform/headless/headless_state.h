@@ -15,7 +15,7 @@ struct HeadlessState {
   int32_t frameStepMs = 0;
   int64_t flips = 0;
   int32_t stopCountdown = 0;  // 0: no stop
-  bool pixelsDrawn = true;     // false: every draw is clipped to one pixel
+  bool pixelsDrawn = true;     // false: displays opened draw into one pixel
   std::vector<InputEvent> script;  // for the next drain
 };
 

@@ -147,6 +147,25 @@ TEST_F(DisplayTest, DriverSelectionIsAccepted) {
   EXPECT_TRUE(gfx_backend_is_headless());
 }
 
+// Without pixels a display keeps its size for the game and logs its draws,
+// and its framebuffer is the single pixel it draws into.
+TEST_F(DisplayTest, ADisplayWithoutPixelsKeepsItsSizeAndItsDrawLog) {
+  headless_set_pixels_drawn(false);
+  ASSERT_EQ(gfx_open_display(1280, 768, 0, 60, 0), 1);
+  EXPECT_EQ(gfx_display_width(), 1280);
+  EXPECT_EQ(gfx_display_height(), 768);
+  gfx_set_color(255, 0, 0);
+  gfx_draw_rect(600, 300, 64, 32);
+  ASSERT_EQ(headless_pending_draws().size(), 1u);
+  EXPECT_EQ(headless_pending_draws()[0].x, 600.0f);
+  EXPECT_EQ(gfx_read_framebuffer().size(), 1u);
+  EXPECT_EQ(headless_read_pixel(610, 310), 0u);
+
+  headless_init();  // pixels again
+  ASSERT_EQ(gfx_open_display(1280, 768, 0, 60, 0), 1);
+  EXPECT_EQ(gfx_read_framebuffer().size(), 1280u * 768u);
+}
+
 TEST_F(DisplayTest, ClearFillsBlack) {
   ASSERT_EQ(gfx_open_display(64, 32, 0, 60, 0), 1);
   gfx_set_color(255, 0, 0);

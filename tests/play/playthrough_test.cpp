@@ -19,14 +19,18 @@ constexpr int32_t kItemUseRows[] = {1,  6,  7,  12, 17, 20, 24, 25, 28, 33, 35, 
 
 class PlaythroughTest : public PlayTest {
 protected:
-  void writeGameFolder() override { io_set_game_folder(GLIMMER_GAME_DIR); }
+  // The generated game folder, and a display that draws no pixels: the
+  // bot reads what is on screen from the game, not from the frames.
+  void writeGameFolder() override {
+    io_set_game_folder(GLIMMER_GAME_DIR);
+    headless_set_pixels_drawn(false);
+  }
 
   void SetUp() override {
     PlayTest::SetUp();
     if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1)
       GTEST_SKIP() << "the game folder is written by the game_data target";
-    gfx_draw_log_enable(false);  // nothing here looks at the frames
-    headless_set_pixels_drawn(false);
+    gfx_draw_log_enable(false);
   }
 
   static std::string lines(const std::vector<std::string>& log) {
@@ -51,7 +55,7 @@ TEST_F(PlaythroughTest, FollowsTheWalkthroughFromANewGameToTheOutro) {
     }
     ASSERT_TRUE(bot.playRow(row)) << bot.failure << "\n" << lines(bot.log) << bot.framesRun << " frames";
   }
-  std::cout << lines(bot.log);
+  std::cout << lines(bot.log) << bot.framesRun << " frames\n";
   for (int32_t row = 0; row < kNumberOfHintRows; ++row)
     EXPECT_EQ(gGameLogic->logicHint[static_cast<size_t>(row)].status, 1) << row;
   for (int32_t row : kItemUseRows) {

@@ -40,6 +40,8 @@ constexpr int32_t kReleaseX = 640, kReleaseY = 745;  // below the bar, where no 
 // where a needed item is given.
 constexpr int32_t kBoardX = 1000, kBoardY = 120;
 constexpr int32_t kGaugeWaitMs = 21000;  // more than one level of the skip gauge
+// Minigames left by the charged skip crystal instead of solved.
+constexpr int32_t kSkipped[] = {kMinigameOfficeShelfs, kMinigameGate, kMinigameKitchen};
 
 // The crystals used in the machine room, and a point there.
 constexpr int32_t kCrystals[] = {81, 38, 94};
@@ -130,6 +132,8 @@ void WalkthroughBot::frame() {
   ++framesRun;
   sys_clock_advance_ms(kFrameStepMs);
   runFrame();
+  for (const TInventoryObject& item : gGameLogic->InvetoryObject)
+    if (item.taken == 1 && std::find(found_.begin(), found_.end(), item.id) == found_.end()) found_.push_back(item.id);
 }
 
 void WalkthroughBot::frames(int32_t n) {
@@ -254,7 +258,8 @@ bool WalkthroughBot::playMinigame(int32_t id) {
   }
   if (gGameLogic->logicMinigame[id].sceneMayBePlayed != 1)
     return fail("minigame " + txt_from_int(id) + " is still locked");
-  if (!skipMinigame()) return false;
+  const bool skipped = std::find(std::begin(kSkipped), std::end(kSkipped), id) != std::end(kSkipped);
+  if (skipped ? !skipMinigame() : !solveMinigame(id, *this)) return fail("minigame " + txt_from_int(id) + " was not solved");
   frame();
   if (gGameLogic->currentSceneType == kSceneTypeMinigame && gFadeState == kFadeNone)
     return fail("minigame " + txt_from_int(id) + " did not end");
@@ -273,9 +278,23 @@ bool WalkthroughBot::collect() {
     });
     if (lying == scene.qo.end()) return true;
     tried.push_back(lying->Id);
+    const std::string how = "quest object " + txt_from_int(lying->Id) + " picked up on the way in location " +
+                            txt_from_int(scene.sceneID);
     click(lying->PosX + lying->imgWidth / 2, lying->PosY + lying->imgHeight / 2);
+    if (!settle()) return false;
+    noteDone(how, kNoItem);
   }
   return settle();
+}
+
+void WalkthroughBot::noteDone(const std::string& how, int32_t hand) {
+  for (int32_t r = 0; r < kNumberOfHintRows; ++r) {
+    if (gGameLogic->logicHint[static_cast<size_t>(r)].status != 1 || rowHand[static_cast<size_t>(r)] != kNotDone)
+      continue;
+    log.push_back("row " + txt_from_int(r) + " (" + std::string(1, kHintTable[static_cast<size_t>(r)].by) +
+                  ") done: " + how);
+    rowHand[static_cast<size_t>(r)] = hand;
+  }
 }
 
 bool WalkthroughBot::travelTo(int32_t to) {
@@ -347,10 +366,7 @@ bool WalkthroughBot::tryRow(int32_t r, int32_t item, int32_t px, int32_t py, int
 
 bool WalkthroughBot::playRow(int32_t r) {
   const THintSystem& row = gGameLogic->logicHint[static_cast<size_t>(r)];
-  if (row.status == 1) {
-    log.push_back("row " + txt_from_int(r) + " was done already");
-    return true;
-  }
+  if (row.status == 1) return true;
   for (const Combination& c : kCombinations) {
     if (c.row != r) continue;
     int32_t presses = 0;
@@ -364,9 +380,9 @@ bool WalkthroughBot::playRow(int32_t r) {
       }
     }
     if (row.status != 1) return fail("row " + txt_from_int(r) + " stays to do after its moves");
-    log.push_back("row " + txt_from_int(r) + " done in location " + txt_from_int(row.sceneLocationId) + " by " +
-                  std::string(1, kHintTable[static_cast<size_t>(r)].by) + ": " + txt_from_int(presses) + " presses");
-    rowHand[static_cast<size_t>(r)] = c.moves.front().hand;
+    noteDone("in location " + txt_from_int(row.sceneLocationId) + " with " + handName(c.moves.front().hand) +
+                 " and " + txt_from_int(presses - 1) + " presses after it",
+             c.moves.front().hand);
     return true;
   }
   std::vector<std::pair<int32_t, int32_t>> points{{row.screenPosX, row.screenPosY}};
@@ -378,9 +394,10 @@ bool WalkthroughBot::playRow(int32_t r) {
   std::string how;
   const int32_t solvedBefore = solved_;
   for (int32_t round = 0; round < kRounds; ++round) {
+    // The empty hand, then the items, the latest found first.
     std::vector<int32_t> hands{kNoItem};
-    for (const TInventoryObject& item : gGameLogic->InvetoryObject)
-      if (item.taken == 1) hands.push_back(item.id);
+    for (auto it = found_.rbegin(); it != found_.rend(); ++it)
+      if (gGameLogic->InvetoryObject[static_cast<size_t>(*it)].taken == 1) hands.push_back(*it);
     bool changed = false;
     for (const auto& [x, y] : points) {
       for (int32_t hand : hands) {
@@ -392,9 +409,7 @@ bool WalkthroughBot::playRow(int32_t r) {
         how += (how.empty() ? "" : ", ") + handName(hand) + (presses > 1 ? " x" + txt_from_int(presses) : "");
         if (row.status == 1) {
           if (solved_ > solvedBefore) how += ", a minigame played";
-          log.push_back("row " + txt_from_int(r) + " done in location " + txt_from_int(row.sceneLocationId) +
-                        " by " + std::string(1, kHintTable[static_cast<size_t>(r)].by) + ": " + how);
-          rowHand[static_cast<size_t>(r)] = hand;
+          noteDone("in location " + txt_from_int(row.sceneLocationId) + " with " + how, hand);
           return true;
         }
         break;

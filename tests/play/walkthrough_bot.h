@@ -12,17 +12,18 @@
 #include <vector>
 
 #include "logic/game_ids.h"
+#include "support/minigame_solver.h"
 
-class WalkthroughBot {
+class WalkthroughBot : public PlayerHands {
 public:
   // Reads the exits of every level file of the game folder.
   WalkthroughBot();
 
   // A left press at a layout point and the frames that see its press and its
   // release.
-  void click(int32_t x, int32_t y);
+  void click(int32_t x, int32_t y) override;
   // n frames, the clock kFrameStepMs on each.
-  void frames(int32_t n);
+  void frames(int32_t n) override;
 
   // Plays hint row `row` until it is done; false (with `failure` set) when
   // nothing the bot knows to try marks it done.
@@ -72,6 +73,8 @@ private:
   // press changes something; true when the row is done.
   bool tryRow(int32_t row, int32_t item, int32_t x, int32_t y, int32_t& presses);
   bool clearHiddenObjects();
+  // Logs the rows done since the last note, by `how`, with `hand`.
+  void noteDone(const std::string& how, int32_t hand);
   // Picks up every quest object lying in the location on screen, as a player
   // does on the way.
   bool collect();
@@ -83,4 +86,5 @@ private:
 
   std::vector<Place> places_;
   int32_t solved_ = 0;
+  std::vector<int32_t> found_;  // every item that was in the inventory, in the order found
 };
