@@ -39,9 +39,6 @@ constexpr int32_t kReleaseX = 640, kReleaseY = 745;  // below the bar, where no 
 // A point of a minigame board away from its back area and its buttons,
 // where a needed item is given.
 constexpr int32_t kBoardX = 1000, kBoardY = 120;
-constexpr int32_t kGaugeWaitMs = 21000;  // more than one level of the skip gauge
-// Minigames left by the charged skip crystal instead of solved.
-constexpr int32_t kSkipped[] = {kMinigameOfficeShelfs, kMinigameGate, kMinigameKitchen};
 
 // The crystals used in the machine room, and a point there.
 constexpr int32_t kCrystals[] = {81, 38, 94};
@@ -235,17 +232,6 @@ bool WalkthroughBot::hold(int32_t item) {
   return fail("the bar never showed item " + txt_from_int(item));
 }
 
-bool WalkthroughBot::skipMinigame() {
-  // The skip gauge fills while the minigame is on screen with nothing open.
-  const TGui& gui = *gGame->myGui;
-  for (int32_t n = 0; n < 8 && gui.animYellowCrystalFillCurrentFrame != kGaugeFull; ++n) {
-    sys_clock_advance_ms(kGaugeWaitMs);
-    frame();
-  }
-  click(centreX(gui.rectCrystal), centreY(gui.rectCrystal));
-  return true;
-}
-
 bool WalkthroughBot::playMinigame(int32_t id) {
   const TMinigameRow* row = minigameRow(id);
   if (row == nullptr) return fail("minigame " + txt_from_int(id) + " has no row");
@@ -258,8 +244,7 @@ bool WalkthroughBot::playMinigame(int32_t id) {
   }
   if (gGameLogic->logicMinigame[id].sceneMayBePlayed != 1)
     return fail("minigame " + txt_from_int(id) + " is still locked");
-  const bool skipped = std::find(std::begin(kSkipped), std::end(kSkipped), id) != std::end(kSkipped);
-  if (skipped ? !skipMinigame() : !solveMinigame(id, *this)) return fail("minigame " + txt_from_int(id) + " was not solved");
+  if (!solveMinigame(id, *this)) return fail("minigame " + txt_from_int(id) + " was not solved");
   frame();
   if (gGameLogic->currentSceneType == kSceneTypeMinigame && gFadeState == kFadeNone)
     return fail("minigame " + txt_from_int(id) + " did not end");

@@ -79,7 +79,6 @@ private:
   // does on the way.
   bool collect();
   bool playMinigame(int32_t id);
-  bool skipMinigame();
   // A text snapshot of the progress the model holds, to see whether a press
   // changed anything.
   static std::string progress();
