@@ -9,25 +9,11 @@
 #include "persist/persist_map.h"
 #include "persist/persist_objects.h"
 #include "persist/persist_xml.h"
+#include "platform/xml.h"
 
 using namespace persist_xml;
 
 namespace {
-
-// Sound: the parser stops at a DOCTYPE, before its internal subset (where
-// entities would be declared) is read; the document is then refused.
-void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
-  auto* parser = static_cast<xmlParserCtxtPtr>(context);
-  parser->_private = parser;  // marks the refusal
-  xmlStopParser(parser);
-}
-
-struct ParserContext {
-  xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
-  ~ParserContext() {
-    if (ctxt) xmlFreeParserCtxt(ctxt);
-  }
-};
 
 // Dimensions beyond this are refused ("scales" with more pieces).
 constexpr size_t kMaxDimensions = 8;
@@ -82,18 +68,9 @@ bool TPersist::parse(std::string_view text, const char* encoding) {
   // DOCTYPE before parsing keeps entity expansion out of reach.
   if (text.find("<!DOCTYPE") != std::string_view::npos) throw TPersistException("document has a DOCTYPE");
   xmlParserMaxDepth = static_cast<unsigned int>(gPersistMaxDepth);
-  ParserContext parser;
-  if (!parser.ctxt || !parser.ctxt->sax) throw TPersistException("no XML parser");
-  parser.ctxt->sax->internalSubset = refuseDoctype;
-  parser.ctxt->_private = nullptr;
-  xmlDocPtr parsed = xmlCtxtReadMemory(parser.ctxt, text.data(), static_cast<int>(text.size()), nullptr, encoding,
-                                       XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-  const bool doctype = parser.ctxt->_private != nullptr || (parsed && (parsed->intSubset || parsed->extSubset));
-  const bool wellFormed = parser.ctxt->wellFormed != 0;
-  if (parsed && (doctype || !wellFormed)) {
-    xmlFreeDoc(parsed);
-    parsed = nullptr;
-  }
+  const TxmlParse parse = xml_parse_refusing_doctype(text, encoding);
+  xmlDocPtr parsed = parse.doc;
+  const bool doctype = parse.refused;
   if (doctype) throw TPersistException("document has a DOCTYPE");
   if (!parsed) {
     lastError_ = "not well-formed XML";

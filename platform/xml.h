@@ -17,6 +17,15 @@
 struct _xmlDoc;
 struct _xmlNode;
 
+// The parse both readers share: safe options only, and a DOCTYPE stops the
+// parser before its internal subset. The tree is the caller's (xmlFreeDoc);
+// it is null when `refused` (a DOCTYPE) or the text is not well-formed.
+struct TxmlParse {
+  _xmlDoc* doc = nullptr;
+  bool refused = false;
+};
+TxmlParse xml_parse_refusing_doctype(std::string_view bytes, const char* encoding);
+
 // getChildren(kXmlElementNode) gives the element children.
 constexpr int32_t kXmlElementNode = 1;
 

@@ -34,22 +34,29 @@ std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
   return parseBytes(bytes);
 }
 
-std::shared_ptr<TxmlDoc> TxmlDoc::parseBytes(std::string_view bytes) {
-  if (bytes.size() > static_cast<size_t>(kXmlMaxFileBytes)) return nullptr;
+TxmlParse xml_parse_refusing_doctype(std::string_view bytes, const char* encoding) {
+  TxmlParse result;
   xmlInitParser();
   ParserContext parser;
-  if (!parser.ctxt || !parser.ctxt->sax) return nullptr;
+  if (!parser.ctxt || !parser.ctxt->sax) return result;
   parser.ctxt->sax->internalSubset = refuseDoctype;
   parser.ctxt->_private = nullptr;
-  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding,
                                     kParseOptions);
-  const bool refused = parser.ctxt->_private != nullptr || !parser.ctxt->wellFormed;
-  if (!doc) return nullptr;
-  if (refused || doc->intSubset || doc->extSubset) {
+  result.refused = parser.ctxt->_private != nullptr || (doc && (doc->intSubset || doc->extSubset));
+  if (doc && (result.refused || !parser.ctxt->wellFormed)) {
     xmlFreeDoc(doc);
-    return nullptr;
+    doc = nullptr;
   }
-  return std::shared_ptr<TxmlDoc>(new TxmlDoc(doc));
+  result.doc = doc;
+  return result;
+}
+
+std::shared_ptr<TxmlDoc> TxmlDoc::parseBytes(std::string_view bytes) {
+  if (bytes.size() > static_cast<size_t>(kXmlMaxFileBytes)) return nullptr;
+  const TxmlParse parsed = xml_parse_refusing_doctype(bytes, nullptr);
+  if (!parsed.doc) return nullptr;
+  return std::shared_ptr<TxmlDoc>(new TxmlDoc(parsed.doc));
 }
 
 TxmlDoc::~TxmlDoc() { free(); }
