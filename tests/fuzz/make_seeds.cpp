@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/profile_names.h"
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
 #include "tools/encoders/encoders.h"
@@ -136,6 +137,13 @@ void saves() {
   put("settings", "signs.txt", "-$7F\r\n+%101\r\n 12x\r\n");
 }
 
+void profiles() {
+  put("profile", "five.txt", profileListText({"Anna", "Bert", "Clara Mai", "dora", "Ede"}));
+  put("profile", "one.txt", profileListText({"Zacharias Z"}));
+  put("profile", "lf_no_last_end.txt", "Anna\nbert\nX");
+  put("profile", "skipped.txt", "Anna\r\n..\r\n/etc\r\n\r\nEinName Zwei\r\nUlf\r\r\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,5 +158,6 @@ int main(int argc, char** argv) {
   sounds(game);
   levels(game);
   saves();
+  profiles();
   return 0;
 }
