@@ -6,10 +6,13 @@
 # the test suite: the huge pictures among them would slow every mutation.
 # A finding (crash, sanitizer report, leak, timeout, out of memory) leaves its
 # input in build-fuzz/findings/<target>/ and makes the script fail.
-# Usage: tools/fuzz.sh [seconds per target, default 30] [target...]
+# Usage: [FUZZ_TIMEOUT=seconds per unit, default 5] tools/fuzz.sh [seconds per target, default 30] [target...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
+# A unit that runs longer than this (wall clock) is a finding; on a loaded
+# machine a starved process can pass 5 s, FUZZ_TIMEOUT raises the bound.
+timeout=${FUZZ_TIMEOUT:-5}
 shift || true
 
 packages=(clang libclang-rt-14-dev)
@@ -52,7 +55,7 @@ for name in "${targets[@]}"; do
   fi
   echo "== $name: $seconds s"
   if ! SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$build/tests/fuzz/fuzz_$name" "$corpus" \
-      -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \
+      -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 -close_fd_mask=1 -print_final_stats=1 \
       -artifact_prefix="$findings/" 2>"$build/fuzz_$name.log"; then
     failed+=("$name")
   fi
