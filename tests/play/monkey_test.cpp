@@ -177,7 +177,8 @@ protected:
     places.push_back({kFadeToLocation, kLastLocation});
     for (size_t i = 0; i < places.size(); ++i)
       if (static_cast<int>(i % kWalks) == GetParam()) share.insert(places[i]);
-    for (const Place& p : share) toJump.push_back(p);
+    for (const Place& p : places)
+      if (share.contains(p)) toJump.push_back(p);
     for (const Place& p : places)
       if (!share.contains(p)) toJump.push_back(p);
     random.seed(static_cast<uint32_t>(envNumber("GLIMMER_MONKEY_SEED", kDefaultSeed) + GetParam()));
@@ -378,7 +379,12 @@ TEST_P(MonkeyTest, RandomInputOverEveryPlaceNeverCrashesHangsOrLosesTheSave) {
   std::map<int32_t, int64_t> framesPerState;
   int newGames = 0, continues = 0;
   int32_t stateBefore = gGameState, guiBefore = gGuiMode, fadeBefore = gFadeState;
-  for (frameNumber = 0; frameNumber < frames && !saveFailed; ++frameNumber) {
+  // A walk that has not reached its share goes on, up to twice its length.
+  auto shareLeft = [this] {
+    return std::any_of(share.begin(), share.end(), [this](const Place& p) { return !seen.contains(p); });
+  };
+  for (frameNumber = 0; (frameNumber < frames || (frameNumber < 2 * frames && shareLeft())) && !saveFailed;
+       ++frameNumber) {
     const std::string what = randomInput() + " " + leadOn();
     watchdog.frameStarts(frameNumber, what);
     try {
