@@ -189,6 +189,73 @@ TEST_F(GameFolderPictures, PictureKindsReadAsTheGameNeedsThem) {
   EXPECT_EQ(pixel >> 8 & 0xff, pixel & 0xff);
 }
 
+// A player sees where a minigame takes presses: each ring is drawn on the band
+// that turns it and nowhere else, the placed artefact leaves the rings in view,
+// and the parts a board shows lie clear of what is drawn over them.
+TEST_F(GameFolderPictures, MinigamePicturesShowWhereToPress) {
+  struct Case {
+    const char* picture;  // under levels/minigames/
+    int x;                // a point of the picture, straight above its centre
+    int y;
+    uint8_t alpha;
+  };
+  const Case cases[] = {
+      {"0/a_403_93.png", 237, 236 - 200, 255},  // the gate's outer ring, on its band
+      {"0/a_403_93.png", 237, 236 - 174, 0},    // between the outer and the middle band
+      {"0/b_456_147.png", 184, 182 - 145, 255},
+      {"0/b_456_147.png", 184, 182 - 115, 0},   // the inner ring's band shows through
+      {"0/c_516_206.png", 124, 123 - 85, 255},
+      {"0/c_516_206.png", 124, 123 - 120, 0},
+      {"6/cerc1_647_356.png", 45, 45 - 20, 255},  // the beach's innermost ring is a disc
+      {"6/cerc4.png", 184, 184 - 160, 255},
+      {"6/cerc4.png", 184, 184 - 125, 0},         // the next ring's band shows through
+      {"6/simbol_414_137.png", 233, 219, 0},      // the artefact, over the rings' centre
+      {"6/simbol_414_137.png", 233, 219 - 175, 0},
+      {"6/simbol_414_137.png", 5, 5, 255},
+  };
+  for (const Case& c : cases) {
+    const std::string address = std::string("zip::graphics.zip//graphics/levels/minigames/") + c.picture;
+    const Image image = gfx_load_image(address, kPlainFlags);
+    ASSERT_TRUE(image) << address;
+    EXPECT_EQ(alpha_at(image, c.x, c.y), c.alpha) << address << " at " << c.x << "," << c.y;
+  }
+  // The codex's ruler ends before the vertical slider's knob at x 761; the
+  // laboratory's recipe before the green glass at x 640.
+  EXPECT_LE(438 + gfx_image_width(gfx_load_image("zip::graphics.zip//graphics/levels/minigames/7/rigla_438_139.png", 0)),
+            761);
+  EXPECT_LE(490 + gfx_image_width(gfx_load_image("zip::graphics.zip//graphics/levels/minigames/13/hint_490_381.png", 0)),
+            640);
+}
+
+// Boards whose places, buttons or tracks are no picture of their own show
+// them on the background, marked in dark ink.
+TEST_F(GameFolderPictures, MinigameBackgroundsMarkWhatIsPartOfTheBoard) {
+  struct Case {
+    const char* background;  // under levels/
+    int x;                   // the top-left corner of a mark
+    int y;
+  };
+  const Case cases[] = {
+      {"minigame5.jpg", 547, 461},   // the fuse box's first button
+      {"minigame5.jpg", 728, 157},   // and its last bulb
+      {"minigame7.jpg", 768, 135},   // the codex's vertical track
+      {"minigame7.jpg", 451, 572},   // and its horizontal one
+      {"minigame8.jpg", 785, 401},   // the right tower
+      {"minigame10.jpg", 481, 266},  // a place of the seasons' left group
+      {"minigame13.jpg", 594, 297},  // the laboratory's jar
+  };
+  for (const Case& c : cases) {
+    const std::string address = std::string("zip::graphics.zip//graphics/levels/") + c.background;
+    const Image image = gfx_load_image(address, kPlainFlags);
+    ASSERT_TRUE(image) << address;
+    // Inside the mark's two-pixel frame; every fill is lighter than 110.
+    const uint32_t pixel = image->FramePixels(0)[static_cast<size_t>(c.y + 1) * image->Width() + c.x + 1];
+    for (const int shift : {16, 8, 0}) {
+      EXPECT_LT(pixel >> shift & 0xff, 100u) << address << " at " << c.x << "," << c.y;
+    }
+  }
+}
+
 TEST_F(GameFolder, NumberedFramesOfTheCandlesExistOnlyAsJpeg) {
   EXPECT_FALSE(io_read_stream("zip::graphics.zip//graphics/anim2/candles/0.png"));
   EXPECT_TRUE(io_read_stream("zip::graphics.zip//graphics/anim2/candles/0.jpg"));

@@ -332,6 +332,20 @@ TEST_F(GameWorld, HiddenObjectsLieWithinReachAndApart) {
   }
 }
 
+// The objects of a hidden-object location fill its whole picture, and the
+// location's animations are drawn over them: each lets them show through.
+TEST_F(GameWorld, AnimationsOfHiddenObjectLocationsAreSeeThrough) {
+  for (const THiddenObjectRewards& r : kHiddenObjectRewards) {
+    const TLevel& l = level(r.location);
+    for (const TSceneAnimation& a : l.sceneAnim) {
+      EXPECT_TRUE(a.alphaValue < 1.0f || a.useLightBlend == 1) << "location " << r.location;
+    }
+    for (const TSceneAnimation2& a : l.sceneAnim2) {
+      EXPECT_TRUE(a.alphaValue < 1.0f || a.useLightBlend == 1) << "location " << r.location;
+    }
+  }
+}
+
 // Items picked up in the walkthrough lie as quest objects where their hint
 // rows point.
 TEST_F(GameWorld, EveryItemRowHasItsQuestObjectThere) {

@@ -284,7 +284,7 @@ constexpr PictureRow kPictures[] = {
     {"levels/minigames/5/s_728_157.jpg", kOne, kOne, 28, 40, 0, 0, Look::Plain},
 
     // Beach rings (folder 6), centred on (647, 356).
-    {"levels/minigames/6/simbol_414_137.png", kOne, kOne, 466, 438, 0, 0, Look::Plain},
+    {"levels/minigames/6/simbol_414_137.png", kOne, kOne, 466, 438, 0, 0, Look::Frame},
     {"levels/minigames/6/cerc1_647_356.png", kOne, kOne, 90, 90, 0, 0, Look::Ring},
     {"levels/minigames/6/cerc2.png", kOne, kOne, 184, 184, 0, 0, Look::Ring},
     {"levels/minigames/6/cerc3.png", kOne, kOne, 276, 276, 0, 0, Look::Ring},
@@ -298,7 +298,7 @@ constexpr PictureRow kPictures[] = {
     {"levels/minigames/7/card3_992_250.png", kOne, kOne, 150, 180, 0, 0, Look::Plain},
     {"levels/minigames/7/butonVertical_761_114.png", kOne, kOne, 40, 44, 0, 0, Look::Plain},
     {"levels/minigames/7/butonOrizontal_426_589.png", kOne, kOne, 40, 44, 0, 0, Look::Plain},
-    {"levels/minigames/7/rigla_438_139.png", kOne, kOne, 360, 50, 0, 0, Look::Plain},
+    {"levels/minigames/7/rigla_438_139.png", kOne, kOne, 320, 50, 0, 0, Look::Plain},
     {"levels/minigames/7/c{}.png", 1, 3, 20, 40, 0, 0, Look::Plain},
     {"levels/minigames/7/linie_taiat_164_120.png", kOne, kOne, 360, 4, 0, 0, Look::Plain},
     {"levels/minigames/7/msg1_761_577.png", kOne, kOne, 150, 30, 0, 0, Look::Plain},
@@ -378,7 +378,7 @@ constexpr PictureRow kPictures[] = {
     {"levels/minigames/13/pahar{}.png", 3, 5, 85, 147, 0, 0, Look::Plain},
     {"levels/minigames/13/icon{}.png", 0, 5, 60, 80, 0, 0, Look::Plain},
     {"levels/minigames/13/acid_692_260.png", kOne, kOne, 76, 150, 0, 0, Look::Plain},
-    {"levels/minigames/13/hint_490_381.png", kOne, kOne, 300, 160, 0, 0, Look::Plain},
+    {"levels/minigames/13/hint_490_381.png", kOne, kOne, 140, 160, 0, 0, Look::Plain},
 
     // Menu.
     {"menu/mainmenu.jpg", kOne, kOne, 1280, 768, 0, 0, Look::Plain},

@@ -3,9 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
+#include "minigame_boards.h"
 #include "tools/encoders/encoders.h"
 
 namespace {
@@ -102,10 +104,19 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       labelled_box(canvas, 4, 4, w - 8, h - 8, fill, label);
       break;
     case Look::Ring: {
-      const float outer = static_cast<float>(std::min(w, h)) / 2.0f;
-      canvas.ring(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, outer * 0.6f, outer, fill);
-      canvas.ring(static_cast<float>(w) / 2.0f, static_cast<float>(h) / 2.0f, outer - 1.0f, outer, kInk);
-      canvas.text_in_box(0, h / 2 - 10, w, 20, label, kInk);
+      const float cx = static_cast<float>(w) / 2.0f;
+      const float cy = static_cast<float>(h) / 2.0f;
+      const std::optional<RingBand> band = ring_band(label);
+      const float outer = band ? band->outer : static_cast<float>(std::min(w, h)) / 2.0f;
+      const float inner = band ? band->inner : outer * 0.6f;
+      canvas.ring(cx, cy, inner, outer, fill);
+      canvas.ring(cx, cy, outer - 1.0f, outer, kInk);
+      // The name on the band above the centre, so that it turns with the ring.
+      const float middle = outer - (outer - inner) / 2.0f;
+      const int width = static_cast<int>(1.8f * std::sqrt(outer * outer - middle * middle));
+      const int height = std::min(20, static_cast<int>((outer - inner) * 0.6f));
+      canvas.text_in_box(static_cast<int>(cx) - width / 2, static_cast<int>(cy - middle) - height / 2, width, height,
+                         label, kInk);
       break;
     }
     case Look::Window:
@@ -142,6 +153,10 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       break;
     default:
       labelled_box(canvas, 0, 0, w, h, fill, label);
+      for (const BoardMark& m : board_marks(label)) {
+        if (m.filled) canvas.fill_rect(m.x, m.y, m.w, m.h, grey_of(fill));
+        canvas.frame_rect(m.x, m.y, m.w, m.h, 2, kInk);
+      }
   }
   return canvas;
 }

@@ -9,8 +9,10 @@ constexpr AnimKind F = AnimKind::Numbered;
 constexpr AnimationRow kAnimationRows[] = {
     {0, S, 0, 560, 120, 60, 60, 1.0f, 1, 0, 1.0f},
     {18, S, 0, 300, 100, 60, 60, 0.5f, 1, 0, 1.0f},
-    {2, S, 2, 300, 300, 58, 50, 1.0f, 0, 0, 1.0f},
-    {2, S, 3, 900, 250, 60, 50, 1.0f, 0, 1000, 1.0f},
+    // Location 2 is a hidden-object location: its animations lie over objects
+    // to find, so they are half see-through.
+    {2, S, 2, 300, 300, 58, 50, 0.5f, 0, 0, 1.0f},
+    {2, S, 3, 900, 250, 60, 50, 0.5f, 0, 1000, 1.0f},
     {4, S, 4, 200, 60, 10, 100, 1.0f, 0, 0, 1.0f},
     {4, S, 5, 1000, 100, 44, 60, 1.0f, 0, 2000, 1.0f},
     {4, F, 0, 700, 150, 75, 40, 1.0f, 0, 0, 1.0f},
