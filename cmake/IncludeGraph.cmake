@@ -4,8 +4,19 @@
 # GRAPH sets GRAPH_FOLDERS (one folder per library, relative to the tree) and,
 # for each folder, GRAPH_ALLOWED_<folder with / as _>: the folders whose
 # headers its files may include (its own and every library below it).
+# Drawn by top-level folder, the includes point down the floors too: a
+# top-level folder stands on the floor of its highest library, and its files
+# include only folders on lower floors (or their own).
 cmake_minimum_required(VERSION 3.25)
 include(${GRAPH})
+
+# The top-level folders, lowest floor first.
+set(floors)
+foreach(folder IN LISTS GRAPH_FOLDERS)
+  string(REGEX REPLACE "/.*" "" top "${folder}")
+  list(REMOVE_ITEM floors "${top}")
+  list(APPEND floors "${top}")
+endforeach()
 
 # The library folder a path belongs to: the longest folder that starts it.
 function(owner_of path out)
@@ -42,6 +53,14 @@ foreach(folder IN LISTS GRAPH_FOLDERS)
       endif()
       if(NOT header_owner IN_LIST GRAPH_ALLOWED_${key})
         message(SEND_ERROR "${file} includes ${header}: ${folder}/ may include only ${GRAPH_ALLOWED_${key}}")
+        math(EXPR faults "${faults} + 1")
+      endif()
+      string(REGEX REPLACE "/.*" "" file_top "${file}")
+      string(REGEX REPLACE "/.*" "" header_top "${header}")
+      list(FIND floors "${file_top}" file_floor)
+      list(FIND floors "${header_top}" header_floor)
+      if(NOT file_top STREQUAL header_top AND NOT header_floor LESS file_floor)
+        message(SEND_ERROR "${file} includes ${header}: ${header_top}/ stands above ${file_top}/ (floors, lowest first: ${floors})")
         math(EXPR faults "${faults} + 1")
       endif()
     endforeach()

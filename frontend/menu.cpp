@@ -5,9 +5,9 @@
 #include "frontend/menu_layout.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 int32_t TMenu::init() {
   logoStatus = 0;

@@ -2,7 +2,7 @@
 #include "frontend/menu.h"
 #include "frontend/menu_layout.h"
 #include "platform/input.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 struct ButtonRow {

@@ -6,9 +6,9 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "platform/image.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
+#include "state/settings.h"
 
 namespace {
 struct Place {

@@ -3,8 +3,8 @@
 #include "platform/gfx.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
 
 namespace {
 constexpr float kLogoTickMs = 1000.0f;

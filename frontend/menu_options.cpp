@@ -9,10 +9,10 @@
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
-#include "shell/state/display_mode.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/display_mode.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 namespace {
 constexpr int32_t kFullScreenOn = 1;

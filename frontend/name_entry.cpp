@@ -7,10 +7,10 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/profile.h"
+#include "state/settings.h"
 
 namespace {
 constexpr float kCursorStep = 0.05f;

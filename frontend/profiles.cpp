@@ -9,9 +9,9 @@
 #include "platform/log.h"
 #include "platform/message_box.h"
 #include "platform/gfx.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
+#include "state/settings.h"
 
 namespace {
 constexpr int kRegularFile = 1;

@@ -5,8 +5,8 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
 
 namespace {
 constexpr float kListX = 530.0f;

@@ -10,8 +10,8 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "scene/particles.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/gui_object.h"
+#include "state/game_globals.h"
+#include "state/gui_object.h"
 
 namespace {
 // The bottom bar.

@@ -3,7 +3,7 @@
 #include "hud/gui.h"
 #include "platform/font.h"
 #include "platform/gfx.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr int32_t kCaptionX = 140;

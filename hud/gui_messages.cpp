@@ -11,10 +11,10 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/gui_object.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/gui_object.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/save_game.h"
-#include "shell/state/settings.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/save_game.h"
+#include "state/settings.h"
 
 namespace {
 

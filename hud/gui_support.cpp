@@ -3,10 +3,10 @@
 #include "hud/gui.h"
 #include "platform/clock.h"
 #include "platform/input.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 bool mouseInside(int32_t x, int32_t y, int32_t width, int32_t height) {
   const int32_t mx = inp_mouse_x();

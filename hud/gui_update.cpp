@@ -5,7 +5,7 @@
 #include "hud/gui_support.h"
 #include "logic/game_logic.h"
 #include "platform/text.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 

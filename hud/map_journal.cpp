@@ -8,9 +8,9 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/text.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
 
 namespace {
 constexpr int32_t kFirstMap = 0;  // mapLocation of the first map

@@ -5,9 +5,9 @@
 #include "minigames/minigame_common.h"
 #include "platform/gfx.h"
 #include "platform/text.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 namespace {
 struct TPinRow {

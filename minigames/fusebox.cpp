@@ -5,8 +5,8 @@
 #include "minigames/minigame_common.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "minigames/minigame_common.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "minigames/minigame_table.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 // ---- Layout ----------------------------------------------------------------
 

@@ -6,7 +6,7 @@
 #include "platform/gfx.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 int32_t gBookColumnWidth = 0;
 

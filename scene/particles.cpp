@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "platform/text.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr float kAlphaStep = 0.06f;

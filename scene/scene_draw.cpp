@@ -11,7 +11,7 @@
 #include "platform/font.h"
 #include "platform/gfx.h"
 #include "scene/scene.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr float kQuestSparkleAlpha = 0.7f;

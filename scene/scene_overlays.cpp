@@ -9,7 +9,7 @@
 #include "platform/image.h"
 #include "scene/overlay_table.h"
 #include "scene/scene.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "scene/scene.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 namespace {
 constexpr float kLabelSeconds = 3.0f;

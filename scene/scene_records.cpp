@@ -1,6 +1,6 @@
 #include "scene/scene_records.h"
 
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 int32_t THiddenObject::Load(const std::string& folder) {
   Image = gfx_load_image(kItemsFolder + folder + "/" + objectImageName, 0);

@@ -7,8 +7,8 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "scene/scene.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/gui_object.h"
+#include "state/game_globals.h"
+#include "state/gui_object.h"
 
 namespace {
 constexpr double kLabelStepMs = 1000.0;

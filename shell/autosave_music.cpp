@@ -6,9 +6,9 @@
 #include "platform/log.h"
 #include "shell/game.h"
 #include "shell/globals.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 namespace {
 constexpr double kTickMs = 1000.0;

@@ -9,8 +9,8 @@
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/minigame_dispatch.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr float kCoverStepBlack = 0.025f;  // per frame

@@ -8,8 +8,8 @@
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
 
 namespace {
 constexpr int kUncaughtStatus = 255;

@@ -8,9 +8,9 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "scene/scene.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 namespace {
 constexpr int32_t kMenuTrack = 0;

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "shell/script_effects.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"  // the top-level states
+#include "state/fade.h"
+#include "state/game_globals.h"  // the top-level states
 
 class TMenu;
 class TGui;

@@ -8,10 +8,10 @@
 #include "platform/input.h"
 #include "scene/scene.h"
 #include "shell/game.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 #include "shell/step_recorder.h"
 
 namespace {

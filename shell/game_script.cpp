@@ -8,9 +8,9 @@
 #include "logic/rules/script.h"
 #include "platform/input.h"
 #include "scene/scene.h"
-#include "shell/state/fade.h"
+#include "state/fade.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "shell/script_effects.h"
 
 namespace {

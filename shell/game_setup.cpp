@@ -16,11 +16,11 @@
 #include "shell/game.h"
 #include "shell/globals.h"
 #include "shell/minigame_dispatch.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/profile.h"
+#include "state/settings.h"
 #include "shell/step_recorder.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "frontend/story.h"
 #include "logic/game_logic.h"
 #include "platform/exceptions.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/gui_object.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/gui_object.h"
+#include "state/profile.h"
+#include "state/settings.h"
 
 Globals::Globals() {
   if (gGlobalsInstance) throw TRuntimeException("Cannot create multiple instances of Singleton Type");

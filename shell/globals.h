@@ -34,7 +34,7 @@ public:
   // <reason>"; the model in memory and the file stay as they are.
   std::shared_ptr<TGameLogic> readSaveGame(const std::string& refusal);
 
-  // Starts the fade the caller has set up (shell/state/fade.h) from no cover, also
+  // Starts the fade the caller has set up (state/fade.h) from no cover, also
   // over a fade already running. A target that does not exist is refused with
   // a log line and no fade starts: 0; else 1. Defined in shell/fades.cpp.
   int32_t resetTheFadeEffect();

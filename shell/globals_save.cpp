@@ -3,10 +3,10 @@
 #include "logic/game_save.h"
 #include "platform/log.h"
 #include "shell/globals.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/save_game.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
+#include "state/save_game.h"
+#include "state/settings.h"
 
 bool Globals::saveGame() { return saveCurrentGame(); }
 

@@ -10,7 +10,7 @@
 #include "shell/game.h"
 #include "shell/minigame_dispatch.h"
 #include "shell/script_effects.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr int32_t kCursorNavDown = 2;  // flagNav: the HUD's downward navigation cursor

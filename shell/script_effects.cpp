@@ -7,12 +7,12 @@
 #include "logic/rules/rule.h"
 #include "platform/input.h"
 #include "scene/scene.h"
-#include "shell/state/fade.h"
+#include "state/fade.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
 #include "shell/globals.h"
-#include "shell/state/settings.h"
+#include "state/settings.h"
 
 static_assert(rules::kJournalView == kGuiModeJournal && rules::kMessageBoxView == kGuiModeMessage &&
               rules::kDialogueView == kGuiModeDialog);

@@ -10,11 +10,11 @@
 #include "platform/message_box.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "shell/state/display_mode.h"
+#include "state/display_mode.h"
 #include "shell/game.h"
 #include "shell/globals.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/settings.h"
 
 namespace {
 constexpr const char* kTitle = "Glimmerhold";

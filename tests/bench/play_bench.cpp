@@ -21,7 +21,7 @@
 #include "scene/scene.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 

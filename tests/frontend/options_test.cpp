@@ -2,7 +2,7 @@
 // and full screen.
 
 #include "menu_fixture.h"
-#include "shell/state/display_mode.h"
+#include "state/display_mode.h"
 
 namespace {
 class OptionsTest : public MenuTest {

@@ -3,7 +3,7 @@
 
 #include "fuzz_support.h"
 #include "fuzz_target.h"
-#include "shell/state/settings.h"
+#include "state/settings.h"
 
 FUZZ_TARGET(settings) {
   fuzz_write_file("settings.txt", std::string_view(reinterpret_cast<const char*>(data), size));

@@ -6,9 +6,9 @@
 #include "logic/game_save.h"
 #include "platform/log.h"
 #include "shell/globals.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
+#include "state/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/input.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 #include "support/headless_game.h"
 #include "support/sound_files.h"
 

@@ -16,8 +16,8 @@
 #include "scene/scene.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "scene/particles.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 

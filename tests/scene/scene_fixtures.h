@@ -17,8 +17,8 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/stream.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/gui_object.h"
+#include "state/game_globals.h"
+#include "state/gui_object.h"
 #include "support/temp_dir.h"
 
 namespace scene_fixtures {

@@ -7,8 +7,8 @@
 #include "platform/random.h"
 #include "scene/scene.h"
 #include "scene_fixtures.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 
 using namespace scene_fixtures;
 

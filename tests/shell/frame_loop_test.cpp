@@ -9,8 +9,8 @@
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/startup.h"
-#include "shell/state/game_sounds.h"
-#include "shell/state/settings.h"
+#include "state/game_sounds.h"
+#include "state/settings.h"
 #include "shell_fixture.h"
 #include "support/sound_files.h"
 

@@ -1,6 +1,6 @@
 // TGameSounds: the fifty effect files, the tracks, channels and volumes.
 
-#include "shell/state/game_sounds.h"
+#include "state/game_sounds.h"
 #include "platform/text.h"
 #include "shell_fixture.h"
 #include "support/fixture_files.h"

@@ -2,7 +2,7 @@
 
 #include "frontend/menu.h"
 #include "shell/game.h"
-#include "shell/state/profile.h"
+#include "state/profile.h"
 #include "support/menu_choice.h"
 #include "shell/startup.h"
 #include "shell_fixture.h"

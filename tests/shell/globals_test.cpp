@@ -6,8 +6,8 @@
 #include "logic/game_logic.h"
 #include "platform/gfx.h"
 #include "shell/globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/profile.h"
+#include "state/settings.h"
 #include "shell_fixture.h"
 
 namespace {

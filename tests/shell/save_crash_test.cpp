@@ -23,10 +23,10 @@
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
 #include "platform/log.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/save_game.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
+#include "state/save_game.h"
+#include "state/settings.h"
 #include "support/temp_dir.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "shell/state/settings.h"
+#include "state/settings.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/system.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "support/headless_game.h"
 
 class ShellTest : public HeadlessGameTest {

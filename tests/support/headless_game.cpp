@@ -6,7 +6,7 @@
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/system.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 void HeadlessGameTest::SetUp() {
   sys_clock_use_virtual(true);

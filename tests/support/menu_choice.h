@@ -6,7 +6,7 @@
 #include "frontend/menu_layout.h"
 #include "platform/clock.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 inline void menuPressedLongAgo(int32_t screen, int32_t slot) {
   gGameState = kStateMenu;

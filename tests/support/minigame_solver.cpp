@@ -19,8 +19,8 @@
 #include "minigames/seif.h"
 #include "minigames/towers.h"
 #include "shell/game.h"
-#include "shell/state/fade.h"
-#include "shell/state/game_globals.h"
+#include "state/fade.h"
+#include "state/game_globals.h"
 #include "support/solvers/solvers.h"
 
 namespace {

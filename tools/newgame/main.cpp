@@ -6,7 +6,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/startup.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr int32_t kPendingNewGame = 1;

@@ -12,7 +12,7 @@
 #include "logic/game_save.h"
 #include "platform/files.h"
 #include "platform/text.h"
-#include "shell/state/settings.h"
+#include "state/settings.h"
 
 namespace {
 constexpr int32_t kTimeCrystalLocation = 36;  // the one location of type 3

@@ -26,7 +26,7 @@
 #include "platform/media/replay.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 

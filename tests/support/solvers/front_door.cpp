@@ -10,7 +10,7 @@
 
 #include "minigames/front_door.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "support/solvers/solvers.h"
 
 namespace solvers {

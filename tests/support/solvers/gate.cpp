@@ -7,7 +7,7 @@
 
 #include "minigames/gate.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "support/solvers/solvers.h"
 
 namespace solvers {

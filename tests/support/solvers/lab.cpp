@@ -11,7 +11,7 @@
 #include "logic/game_logic.h"
 #include "minigames/lab.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "support/solvers/solvers.h"
 
 namespace solvers {

@@ -6,7 +6,7 @@
 
 #include "minigames/office_shelfs.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "support/solvers/solvers.h"
 
 namespace solvers {

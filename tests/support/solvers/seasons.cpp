@@ -8,7 +8,7 @@
 
 #include "minigames/seasons.h"
 #include "shell/game.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 #include "support/solvers/solvers.h"
 
 namespace solvers {

@@ -1,12 +1,12 @@
-#include "shell/state/save_game.h"
+#include "state/save_game.h"
 
 #include <string>
 
 #include "logic/game_save.h"
 #include "platform/log.h"
-#include "shell/state/game_globals.h"
-#include "shell/state/profile.h"
-#include "shell/state/settings.h"
+#include "state/game_globals.h"
+#include "state/profile.h"
+#include "state/settings.h"
 
 bool saveCurrentGame() {
   gAutoSaveTicks = 0;

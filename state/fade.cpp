@@ -1,9 +1,9 @@
-#include "shell/state/fade.h"
+#include "state/fade.h"
 
 #include "logic/game_ids.h"
 #include "platform/log.h"
 #include "platform/text.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr float kNoCover = 0.0f;

@@ -1,4 +1,4 @@
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 std::shared_ptr<TGame> gGame;
 std::shared_ptr<Globals> gGlobalsMain;

@@ -28,7 +28,7 @@ public:
   void pauseMusic();
   void resumeMusic();
 
-  // The effects, in the order of their table (shell/state/game_sounds_table.cpp).
+  // The effects, in the order of their table (state/game_sounds_table.cpp).
   Sound soundSteps, soundDoorUnlocked, soundBricks, soundInsertObject, soundCabinetOpen, soundInsertRuby,
       soundRock, soundWood, soundOpenChest, soundCutPicture, soundUseMatches, soundUseSaw, soundCutGlass,
       soundBucketWater, soundUseTrowel, soundUseFishingRod, soundOpenFusebox, soundCutWires, soundClickDigit,

@@ -1,9 +1,9 @@
-#include "shell/state/display_mode.h"
+#include "state/display_mode.h"
 
 #include <algorithm>
 
 #include "platform/gfx.h"
-#include "shell/state/game_globals.h"
+#include "state/game_globals.h"
 
 namespace {
 constexpr int32_t kFullScreenOn = 1;

@@ -1,4 +1,4 @@
-#include "shell/state/game_sounds.h"
+#include "state/game_sounds.h"
 
 using S = TGameSounds;
 

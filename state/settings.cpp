@@ -1,4 +1,4 @@
-#include "shell/state/settings.h"
+#include "state/settings.h"
 
 #include "platform/files.h"
 #include "platform/log.h"
