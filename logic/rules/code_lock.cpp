@@ -2,12 +2,9 @@
 // and a knob. Flag 27: 1 the wheels turn, 2 the wheels are fixed, any other
 // value the lock is not ready (its knob is missing). A press on the knob
 // fixes the wheels and judges the code, or frees them again.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 namespace {
 

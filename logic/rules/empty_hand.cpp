@@ -1,11 +1,8 @@
 // Presses with an empty hand on the special areas of the locations. The code
 // lock of the outside chest has its own table (code_lock.cpp).
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 const std::vector<Rule>& emptyHandRuleTable() {
   static const std::vector<Rule> table = {

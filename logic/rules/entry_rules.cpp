@@ -1,8 +1,7 @@
 // What happens on arrival in a location through a fade: first visits,
 // objectives moving on, places opening, dialogue lines. Every row whose
 // conditions hold runs, in table order.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
 

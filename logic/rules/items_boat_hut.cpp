@@ -1,11 +1,8 @@
 // Held items used at the clock, the spyglass, the boat engine, the hut, its
 // chest, the pontoon and the hut table.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 namespace {
 constexpr Area kEngine = area(440, 835, 182, 468);

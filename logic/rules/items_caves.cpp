@@ -1,11 +1,8 @@
 // Held items used in the caves: the two tunnels, the drawers' lamps and the
 // three crystals of the machine room.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 namespace {
 constexpr Area kPistonWheel = area(655, 825, 450, 542);

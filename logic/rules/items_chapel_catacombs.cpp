@@ -1,11 +1,8 @@
 // Held items used at the chapel and its flower bed, the cemetery gate, the
 // river and in the catacombs.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 namespace {
 constexpr Area kFlowerBed = area(449, 771, 219, 490);

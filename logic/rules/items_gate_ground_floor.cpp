@@ -1,10 +1,7 @@
 // Held items used at the front gate, the front door and on the ground floor.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 const std::vector<Rule>& gateGroundFloorItemRules() {
   static const std::vector<Rule> table = {

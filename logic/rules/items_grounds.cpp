@@ -1,11 +1,8 @@
 // Held items used in the backyard, the greenhouse, the maze, on the beach
 // stairs, at the chest, the garden shed's mirror and the piano.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 namespace {
 constexpr Area kBrambles = area(635, 1092, 362, 594);

@@ -1,11 +1,8 @@
 // Held items used on the upper floor, at the fireplace and at the office
 // door's mechanism.
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
-
-using enum SoundEffect;
 
 namespace {
 constexpr Area kTrophyShelf = area(367, 916, 137, 307);

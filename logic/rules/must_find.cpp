@@ -1,7 +1,6 @@
 // The hidden object that each hidden-object location must put on its list,
 // by the number of completed visits (level-file order of its objects).
-#include "logic/locations.h"
-#include "logic/rules/registry.h"
+#include "logic/rules/rule_table.h"
 
 namespace rules {
 

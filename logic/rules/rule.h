@@ -1,8 +1,8 @@
 #pragma once
 // The puzzle rules as rows: where a press counts, what must hold, what
 // happens in order, and how the press ends. The rule tables (one file per
-// area, listed in registry.cpp) are written with the helpers below so that
-// they read like rows of their tables:
+// area, listed in registry.cpp, each opening with rule_table.h) are written
+// with the helpers below so that they read like rows of their tables:
 //
 //   {kLocationBoatshed, kEmptyHand, area(640, 941, 354, 573), {flag(47) == 0},
 //    {caption("Ich muss jetzt nirgendwohin segeln.")}, kEndWithoutFlush},

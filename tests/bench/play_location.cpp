@@ -93,7 +93,7 @@ void enterTheLocation(PlayFolder& folder) {
   gGameState = kStateMenu;
   menuChoosesNewGame();
   runFrame();
-  gStory->textStoryToShow = 17;
+  gStory->textStoryToShow = TStory::kIntroLines;
   runFrame();
   gFadeTargetKind = kFadeToLocation;
   gFadeTargetId = kBenchLocation;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "archive/stream_factories.h"
-#include "logic/game_save.h"
 #include "minigame_fixture.h"
 #include "platform/clock.h"
 #include "platform/headless.h"
@@ -64,14 +63,6 @@ protected:
     for (const DrawCall& call : draws)
       if (call.image == address(name)) out.push_back(call);
     return out;
-  }
-
-  // The model written as a save and read back as gGameLogic, as a continued
-  // game has it.
-  static void continueTheSavedModel() {
-    const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-    ASSERT_NE(saved.model, nullptr) << saved.reason;
-    gGameLogic = saved.model;
   }
 
   // The 1024-wide display: layout x minus 128.

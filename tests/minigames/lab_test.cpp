@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -316,9 +315,7 @@ TEST_F(LabTest, TheLaboratoryFlagsSurviveASave) {
   pour(kMagenta);
   pour(kOrange);
   react();
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   EXPECT_EQ(gGameLogic->labChemicalRedUsed, 1);
   EXPECT_EQ(gGameLogic->labChemicalBlueUsed, 1);
   EXPECT_EQ(gGameLogic->labChemicalYellowUsed, 1);

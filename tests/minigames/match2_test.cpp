@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board_test.h"
-#include "logic/game_save.h"
 #include "platform/random.h"
 
 namespace {
@@ -180,9 +179,7 @@ TEST_F(Match2Test, BeforeTheRunesFourPlacesAreEmptyAndNothingTurns) {
 TEST_F(Match2Test, TheRunesStayInAfterASaveAndANewDealComes) {
   layInRunes();
   const std::vector<int32_t> before = match.rune;
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameMatch2 continued;
   continued.init();
   EXPECT_EQ(continued.isRune, 1);

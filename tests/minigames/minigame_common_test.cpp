@@ -7,7 +7,6 @@
 #include <string>
 #include <tuple>
 
-#include "logic/game_save.h"
 #include "minigame_fixture.h"
 #include "minigames/minigame_common.h"
 
@@ -313,9 +312,7 @@ TEST_F(MinigameCommonTest, ItemFlagFollowsTheModelAtInitAndSurvivesASave) {
   pressOn(gate, kPlayX, kPlayY);
   ASSERT_EQ(gate.itemFlag, 1);
 
-  TGameLoadResult loaded = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_TRUE(loaded.model) << loaded.reason;
-  gGameLogic = loaded.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   FakeMinigame<2> continued;  // the shell makes the minigames anew
   continued.init();
   EXPECT_EQ(continued.itemFlag, 1);

@@ -1,7 +1,8 @@
 #pragma once
 // Minigame tests: a headless display of the chosen width (gScreenOffsetX to
-// match), a new game's model, the sounds and settings, an empty cursor, and
-// presses that are held for the call under test and let go after it.
+// match), a new game's model, the sounds and settings, an empty cursor,
+// presses that are held for the call under test and let go after it, and the
+// model saved and continued.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "logic/game_logic.h"
+#include "logic/game_save.h"
 #include "platform/gfx.h"
 #include "platform/audio.h"
 #include "platform/headless.h"
@@ -31,6 +33,14 @@ protected:
     gSounds = std::make_shared<TGameSounds>();
     gSettings = std::make_shared<TSettings>();
     gHeldItem = kNoItem;  // as every game start sets it
+  }
+
+  // The model written as a save and read back as gGameLogic, as a continued
+  // game has it.
+  static void continueTheSavedModel() {
+    const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
+    ASSERT_NE(saved.model, nullptr) << saved.reason;
+    gGameLogic = saved.model;
   }
 
   // 1280 or 1024 wide; the offset as the game sets it.

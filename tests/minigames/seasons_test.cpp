@@ -1,7 +1,6 @@
 #include "minigames/seasons.h"
 
 #include "board_test.h"
-#include "logic/game_save.h"
 
 namespace {
 
@@ -59,9 +58,7 @@ TEST_F(SeasonsTest, LockedUntilTheCrossIsSetThenUnlockedAfterAContinue) {
   EXPECT_EQ(cross[0].y, 259);
 
   // Saved and continued: the minigame is made anew from the model read back.
-  const TGameLoadResult saved = gameLogicFromSaveBytes(gameLogicToSaveText(*gGameLogic));
-  ASSERT_NE(saved.model, nullptr) << saved.reason;
-  gGameLogic = saved.model;
+  ASSERT_NO_FATAL_FAILURE(continueTheSavedModel());
   TMiniGameSeasons continued;
   continued.init();
   EXPECT_EQ(continued.isCross, 1);

@@ -61,12 +61,12 @@ TEST_F(GameStatesTest, TheIntroEndsOnItsSeventeenthLineWithTheGameFont) {
   frame();
   ASSERT_EQ(gGameState, kStateIntro);
   gfx_set_image_font(nullptr);
-  for (int32_t line : {0, 5, 16}) {
+  for (int32_t line : {0, 5, TStory::kIntroLines - 1}) {
     gStory->textStoryToShow = line;
     frame();
     EXPECT_EQ(gGameState, kStateIntro) << line;
   }
-  gStory->textStoryToShow = 17;
+  gStory->textStoryToShow = TStory::kIntroLines;
   frame();
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gfx_image_font(), gGame->myScene->font);

@@ -82,7 +82,7 @@ protected:
     menuChoosesNewGame();
     frame();
     ASSERT_EQ(gGameState, kStateIntro);
-    gStory->textStoryToShow = 17;
+    gStory->textStoryToShow = TStory::kIntroLines;
     frame();
     ASSERT_EQ(gGameState, kStatePlay);
   }

@@ -1,5 +1,4 @@
 // Presses with an empty hand on the special areas of the locations.
-#include <cctype>
 #include <functional>
 
 #include "rules_fixture.h"
@@ -11,11 +10,9 @@ struct EmptyHandCase {
   std::function<void(TGameLogic&)> setup;
   int32_t location;
   int32_t x, y;
-  std::vector<std::string> log;  // effects in order ("flush" marks a consumed press)
+  Log log;
   std::function<void(const TGameLogic&)> check;  // none: the model stays as it was
 };
-
-void nothing(TGameLogic&) {}
 
 const EmptyHandCase kCases[] = {
     {"car opens the fuse box by the road",
@@ -134,13 +131,7 @@ TEST_P(EmptyHandRules, EffectsAndModel) {
     EXPECT_EQ(model, before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EmptyHandRules, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, EmptyHandRules, ::testing::ValuesIn(kCases), caseName<EmptyHandCase>);
 
 TEST_F(RulesTest, RectanglesMoveLeftWithTheNarrowDisplay) {
   model.logicFlag[18] = 1;

@@ -1,27 +1,8 @@
 // Held items used at the gate, the front door, on the ground and upper
 // floors, at the fireplace, the office mechanism and in the grounds.
-#include <cctype>
-#include <functional>
-
-#include "rules_fixture.h"
+#include "item_rules_fixture.h"
 
 namespace {
-
-using Log = std::vector<std::string>;
-const Log kReturned = {"release", "flush"};
-
-// A held-item press: setup, location, press, held item -> effects and model.
-struct ItemCase {
-  const char* name;
-  std::function<void(TGameLogic&)> setup;
-  int32_t location;
-  int32_t x, y;
-  int32_t held;
-  std::vector<std::string> log;
-  std::function<void(const TGameLogic&)> check;  // none: only the item went back
-};
-
-void nothing(TGameLogic&) {}
 
 const ItemCase kCases[] = {
     {"stone in the front door", nothing, kLocationFrontDoor, 700, 400, 1,
@@ -131,25 +112,11 @@ const ItemCase kCases[] = {
     {"piano key beside the keyboard", nothing, kLocationPiano, 600, 300, 27, kReturned, nullptr},
 };
 
-class HouseItemRules : public RulesTest, public ::testing::WithParamInterface<ItemCase> {};
+class HouseItemRules : public ItemRulesTest {};
 
-TEST_P(HouseItemRules, Table) {
-  const ItemCase& c = GetParam();
-  c.setup(model);
-  model.InvetoryObject[c.held].taken = 1;
-  const TGameLogic before = model;
-  EXPECT_EQ(press(c.location, c.x, c.y, c.held), c.log);
-  if (c.check)
-    c.check(model);
-  else
-    EXPECT_EQ(model, before);
-}
+TEST_P(HouseItemRules, Table) { pressTheCase(); }
 
-INSTANTIATE_TEST_SUITE_P(Table, HouseItemRules, ::testing::ValuesIn(kCases), [](const auto& info) {
-  std::string name;
-  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, HouseItemRules, ::testing::ValuesIn(kCases), caseName<ItemCase>);
 
 TEST_F(RulesTest, StoneRectangleMovesLeftWithTheNarrowDisplay) {
   model.InvetoryObject[1].taken = 1;

@@ -1,49 +1,15 @@
 // Held items used at the clock, spyglass, boat and hut, at the chapel, the
 // cemetery, the river and in the catacombs, and in the caves.
-#include <cctype>
-#include <functional>
-
-#include "rules_fixture.h"
+#include "item_rules_fixture.h"
 
 namespace {
 
-using Log = std::vector<std::string>;
-const Log kReturned = {"release", "flush"};
 const Log kKeptOnTheCursor = {"flush"};
 const char* const kRefusal = "caption Ich brauche noch einige Teile, ehe ich das Benzin einfüllen kann.";
 
-// A held-item press: setup, location, press, held item -> effects and model.
-struct ItemCase {
-  const char* name;
-  std::function<void(TGameLogic&)> setup;
-  int32_t location;
-  int32_t x, y;
-  int32_t held;
-  Log log;
-  std::function<void(const TGameLogic&)> check;  // none: the model is unchanged
-};
+class OutdoorItemRules : public ItemRulesTest {};
 
-void nothing(TGameLogic&) {}
-
-class OutdoorItemRules : public RulesTest, public ::testing::WithParamInterface<ItemCase> {};
-
-TEST_P(OutdoorItemRules, Table) {
-  const ItemCase& c = GetParam();
-  c.setup(model);
-  model.InvetoryObject[c.held].taken = 1;
-  const TGameLogic before = model;
-  EXPECT_EQ(press(c.location, c.x, c.y, c.held), c.log);
-  if (c.check)
-    c.check(model);
-  else
-    EXPECT_EQ(model, before);
-}
-
-std::string caseName(const ::testing::TestParamInfo<ItemCase>& info) {
-  std::string name;
-  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-  return name;
-}
+TEST_P(OutdoorItemRules, Table) { pressTheCase(); }
 
 // ---- Clock, spyglass, boat and hut -------------------------------------
 
@@ -130,7 +96,7 @@ const ItemCase kBoatHutCases[] = {
      kReturned, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(BoatHut, OutdoorItemRules, ::testing::ValuesIn(kBoatHutCases), caseName);
+INSTANTIATE_TEST_SUITE_P(BoatHut, OutdoorItemRules, ::testing::ValuesIn(kBoatHutCases), caseName<ItemCase>);
 
 TEST_F(RulesTest, FourEnginePartsThenTheCanisterMakeTheBoatReady) {
   for (int32_t part : {39, 40, 41, 42, 43}) model.InvetoryObject[part].taken = 1;
@@ -234,7 +200,8 @@ const ItemCase kChapelCatacombsCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(ChapelCatacombs, OutdoorItemRules, ::testing::ValuesIn(kChapelCatacombsCases), caseName);
+INSTANTIATE_TEST_SUITE_P(ChapelCatacombs, OutdoorItemRules, ::testing::ValuesIn(kChapelCatacombsCases),
+                         caseName<ItemCase>);
 
 TEST_F(RulesTest, FlowerBedFromANewGame) {
   for (int32_t item : {60, 65, 70}) model.InvetoryObject[item].taken = 1;
@@ -328,7 +295,7 @@ const ItemCase kCavesCases[] = {
     {"crystal beside its socket", nothing, kLocationMachineRoom, 422, 300, 38, kReturned, nullptr},
 };
 
-INSTANTIATE_TEST_SUITE_P(Caves, OutdoorItemRules, ::testing::ValuesIn(kCavesCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Caves, OutdoorItemRules, ::testing::ValuesIn(kCavesCases), caseName<ItemCase>);
 
 TEST_F(RulesTest, PistonAndWheelInEitherOrderOpenTheSecondTunnel) {
   const std::vector<std::vector<int32_t>> orders = {{89, 87}, {87, 89}};

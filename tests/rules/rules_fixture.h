@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,21 @@
 #include "logic/rules/script.h"
 #include "platform/log.h"
 #include "support/recording_effects.h"
+
+// The effects of a press or an arrival, in order ("flush" marks a consumed press).
+using Log = std::vector<std::string>;
+
+// The set-up of a table case that leaves the new game as it is.
+inline void nothing(TGameLogic&) {}
+
+// A table case's test name: its `name` with every character but letters and
+// digits made '_'.
+template <class Case>
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* p = info.param.name; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+  return name;
+}
 
 class RulesTest : public ::testing::Test {
 protected:
@@ -23,21 +39,19 @@ protected:
 
   // A left press at screen point (x, y) in `location`; returns the effects
   // it caused (the log is cleared first).
-  std::vector<std::string> press(int32_t location, int32_t x, int32_t y, int32_t heldItem = -1,
-                                 int32_t screenOffsetX = 0) {
+  Log press(int32_t location, int32_t x, int32_t y, int32_t heldItem = -1,
+            int32_t screenOffsetX = 0) {
     effects.log.clear();
     rules::answerPress(model, effects, rules::Press{x, y, screenOffsetX, heldItem}, location, objects);
     return effects.log;
   }
 
   // An arrival in `location` through a fade with `visits` completed visits.
-  std::vector<std::string> enter(int32_t location, int32_t visits = 0) {
+  Log enter(int32_t location, int32_t visits = 0) {
     effects.log.clear();
     rules::enterLocation(model, effects, location, visits);
     return effects.log;
   }
-
-  using Log = std::vector<std::string>;
 
   TGameLogic model;
   RecordingEffects effects;
