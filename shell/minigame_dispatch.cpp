@@ -16,13 +16,6 @@ namespace {
 constexpr int32_t kCursorNavDown = 2;  // flagNav: the HUD's downward navigation cursor
 constexpr int32_t kNoHold = 0;         // update(t, hold): the shell never holds
 
-// checkHand said the needed item was used here: it leaves the inventory (and,
-// where the row says so, the cursor too).
-void takeUsedItem(const TMinigameRow& row) {
-  if (row.checkHand == TCheckHand::TakesItemAndEmptiesCursor) gHeldItem = kNoItem;
-  gGameLogic->InvetoryObject[row.items[0]].taken = 0;
-}
-
 // A solved or skipped minigame: its pictures go after the fade back, and its
 // completion rule runs.
 void complete(TGame& game, int32_t id) {
@@ -36,18 +29,14 @@ void complete(TGame& game, int32_t id) {
 void fadeBack(TGame& game) { ScriptEffects(game).fadeToLocation(gGameLogic->previousScene); }
 }  // namespace
 
+void takeUsedItem(const TMinigameRow& row) {
+  if (row.checkHand == TCheckHand::TakesItemAndEmptiesCursor) gHeldItem = kNoItem;
+  gGameLogic->InvetoryObject[row.items[0]].taken = 0;
+}
+
 int32_t TGame::inputMiniGame(int32_t id, int32_t x, int32_t y) {
-  const bool called = visitMinigame(*this, id, [&](auto& minigame) {
-    using M = std::remove_reference_t<decltype(minigame)>;
-    const TMinigameRow& row = *minigameRow(id);
-    if constexpr (TakesPositionAndHeldItem<M>)
-      minigame.checkInput(x, y, gHeldItem);
-    else
-      minigame.checkInput(x, y);
-    if constexpr (HasCheckHand<M>) {
-      if (row.checkHand != TCheckHand::NeverAsked && minigame.checkHand() == 1) takeUsedItem(row);
-    }
-  });
+  const bool called =
+      visitMinigame(*this, id, [&](auto& minigame) { pressMinigame(minigame, *minigameRow(id), x, y); });
   if (called) inp_flush_mouse();
   return 0;
 }

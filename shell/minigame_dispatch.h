@@ -12,6 +12,7 @@
 #include "minigames/kitchen.h"
 #include "minigames/lab.h"
 #include "minigames/match2.h"
+#include "minigames/minigame.h"
 #include "minigames/minigame_table.h"
 #include "minigames/office_shelfs.h"
 #include "minigames/puzzle.h"
@@ -19,6 +20,7 @@
 #include "minigames/seif.h"
 #include "minigames/towers.h"
 #include "shell/game.h"
+#include "state/game_globals.h"
 
 // Calls visit(minigame) for the minigame of `id` (an id of kMinigames).
 // False, and no call, for an id without a minigame or before a game has
@@ -45,5 +47,22 @@ bool visitMinigame(TGame& game, int32_t id, Visit&& visit) {
     case kMinigameSeif: return call(game.minigameSeif);
     case kMinigameLab: return call(game.minigameLab);
     default: return false;
+  }
+}
+
+// checkHand said the needed item of `row` was used here: it leaves the
+// inventory (and, where the row says so, the cursor too).
+void takeUsedItem(const TMinigameRow& row);
+
+// A press at (x, y) for `minigame` of `row`: its input (with the held item
+// where it takes one), then, unless the row never asks it, its checkHand.
+template <class M>
+void pressMinigame(M& minigame, const TMinigameRow& row, int32_t x, int32_t y) {
+  if constexpr (TakesPositionAndHeldItem<M>)
+    minigame.checkInput(x, y, gHeldItem);
+  else
+    minigame.checkInput(x, y);
+  if constexpr (HasCheckHand<M>) {
+    if (row.checkHand != TCheckHand::NeverAsked && minigame.checkHand() == 1) takeUsedItem(row);
   }
 }

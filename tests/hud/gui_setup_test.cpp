@@ -2,6 +2,7 @@
 // loadGraphics reads.
 
 #include "hud_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -71,9 +72,7 @@ protected:
 };
 
 TEST_F(GuiPicturesTest, LoadGraphicsReadsEveryPictureWithItsAddressAndFlags) {
-  if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1) {
-    GTEST_SKIP() << "the game folder is written by the game_data target";
-  }
+  REQUIRE_GAME_FOLDER();
   gui.loadGraphics();
   const std::string gfx = "zip::graphics.zip//graphics/";
   struct Case {

@@ -168,18 +168,29 @@ TEST_F(Files, StaleTemporaryFilesOfAKilledWriteAreRemovedAndNothingElse) {
   EXPECT_EQ(io_remove_stale_temp_files(dir.file("missing")), 0);
 }
 
+// Where no temporary file can be made beside the target, nothing is written,
+// with or without privileges: a file stands where the folder should be, or
+// the target's name leaves no room for the temporary file's longer one.
 TEST_F(Files, AtomicReplaceIntoAnUnwritableFolder) {
-  dir.write("locked/settings.txt", "old");
-  chmod(dir.file("locked").c_str(), 0500);
-  const bool privileged = access(dir.file("locked").c_str(), W_OK) == 0;
-  std::string error;
-  const bool ok = io_replace_file_atomically("locked/settings.txt", "new", &error);
-  chmod(dir.file("locked").c_str(), 0700);
-  if (privileged) GTEST_SKIP() << "running with privileges that ignore folder permissions";
-  EXPECT_FALSE(ok);
-  EXPECT_NE(error.find("temporary"), std::string::npos) << error;
-  EXPECT_EQ(dir.read("locked/settings.txt"), "old");
-  EXPECT_EQ(names("locked"), std::vector<std::string>{"settings.txt"});
+  const std::string longName(250, 'n');  // fits a name; with ".tmp-XXXXXX" it does not
+  struct Case {
+    const char* what;
+    std::string standing;  // the file there before, with "old" in it
+    std::string target;
+  } cases[] = {
+      {"a file in place of the folder", "locked", "locked/settings.txt"},
+      {"a name too long for its temporary file", "folder/" + longName, "folder/" + longName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write(c.standing, "old");
+    std::string error;
+    EXPECT_FALSE(io_replace_file_atomically(c.target, "new", &error));
+    EXPECT_NE(error.find("temporary"), std::string::npos) << error;
+    EXPECT_EQ(dir.read(c.standing), "old");
+  }
+  EXPECT_EQ(names(), (std::vector<std::string>{"folder", "locked"}));
+  EXPECT_EQ(names("folder"), std::vector<std::string>{longName});
 }
 
 class UserFolder : public ::testing::Test {

@@ -4,6 +4,7 @@
 // way back, the reward taken onto the cursor, and a hint.
 
 #include "play_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ protected:
 };
 
 TEST_F(HudIntegrationTest, FindEveryListedObjectTakeTheRewardAndAskForAHint) {
-  if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1) {
-    GTEST_SKIP() << "the game folder is written by the game_data target";
-  }
+  REQUIRE_GAME_FOLDER();
   gScreenOffsetX = 0;  // the layout's own positions (a 1024-wide display shifts them)
   startNewGame();
   TGui& gui = *gGame->myGui;

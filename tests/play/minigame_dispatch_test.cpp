@@ -15,6 +15,7 @@
 #include "minigames/seasons.h"
 #include "platform/input.h"
 #include "play_fixture.h"
+#include "shell/minigame_dispatch.h"
 
 namespace {
 
@@ -72,11 +73,41 @@ TEST_F(MinigameDispatchTest, OnceItsItemIsInTheShelvesEmptyTheCursorEveryFrame) 
   }
 }
 
+// A minigame standing in for one of the table: it counts the asks of its
+// checkHand and says each time that its item was used here.
+struct CountingMinigame {
+  int32_t checkInput(int32_t, int32_t, int32_t) { return ++presses; }
+  int32_t checkHand() {
+    ++asked;
+    return 1;
+  }
+  int32_t presses = 0;
+  int32_t asked = 0;
+};
+
 TEST_F(MinigameDispatchTest, TheLaboratoryIsNeverAskedForItsItems) {
+  // The stand-in in the laboratory's row is never asked; in the gate's row it
+  // is, and the gate's ring leaves the inventory.
+  struct Case {
+    int32_t id, item;
+    int32_t asked, takenAfter;
+  } cases[] = {{kMinigameLab, 90, 0, 1}, {kMinigameGate, 8, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("minigame " + std::to_string(c.id));
+    CountingMinigame minigame;
+    gGameLogic->InvetoryObject[c.item].taken = 1;
+    gHeldItem = c.item;
+    pressMinigame(minigame, *minigameRow(c.id), 10, 10);
+    EXPECT_EQ(minigame.presses, 1);
+    EXPECT_EQ(minigame.asked, c.asked);
+    EXPECT_EQ(gGameLogic->InvetoryObject[c.item].taken, c.takenAfter);
+    EXPECT_EQ(gHeldItem, c.item);
+  }
+  // The laboratory itself, pressed through the game, keeps the held item.
   gGame->minigameLab->isPlayable = 1;
   gGameLogic->InvetoryObject[90].taken = 1;
   gHeldItem = 90;
-  gGame->inputMiniGame(13, 10, 10);
+  gGame->inputMiniGame(kMinigameLab, 10, 10);
   EXPECT_EQ(gGameLogic->InvetoryObject[90].taken, 1);
   EXPECT_EQ(gHeldItem, 90);
 }

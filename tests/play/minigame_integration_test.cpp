@@ -9,6 +9,7 @@
 #include "minigames/front_door.h"
 #include "platform/input.h"
 #include "minigame_play_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -73,9 +74,7 @@ protected:
 };
 
 TEST_F(MinigameIntegrationTest, TheFrontDoorLockFromEntryToTheExitConfirmation) {
-  if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1) {
-    GTEST_SKIP() << "the game folder is written by the game_data target";
-  }
+  REQUIRE_GAME_FOLDER();
   startNewGame();
   gGuiMode = kGuiModeNone;  // the tutorial pages put aside
   requestFade(kFadeToLocation, kFrontDoor);

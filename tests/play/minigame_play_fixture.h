@@ -9,6 +9,7 @@
 
 #include "play_fixture.h"
 #include "support/minigame_solver.h"
+#include "support/game_folder.h"
 
 // Hands that click at layout points and run frames of the game, each with
 // the clock moved on by kFrameMs. A click is drained by one frame and acted
@@ -36,8 +37,7 @@ protected:
   void writeGameFolder() override { io_set_game_folder(GLIMMER_GAME_DIR); }
   void SetUp() override {
     PlayTest::SetUp();
-    if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1)
-      GTEST_SKIP() << "the game folder is written by the game_data target";
+    REQUIRE_GAME_FOLDER();
   }
 
   void tick() { hands.frames(1); }

@@ -36,6 +36,7 @@
 #include "platform/exceptions.h"
 #include "platform/input.h"
 #include "play_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -155,8 +156,7 @@ protected:
   void SetUp() override {
     HeadlessGameTest::SetUp();
     io_set_game_folder(GLIMMER_GAME_DIR);
-    if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1)
-      GTEST_SKIP() << "the game folder is written by the game_data target";
+    REQUIRE_GAME_FOLDER();
     // A long walk logs a great deal: only the last lines are kept.
     io_set_print_capture([this](const std::string& line) {
       lastLines.push_back(line);

@@ -3,6 +3,7 @@
 // continuing that save.
 
 #include "play_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -13,9 +14,7 @@ protected:
 };
 
 TEST_F(PlayIntegrationTest, NewGameFadeAutosaveAndContinue) {
-  if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1) {
-    GTEST_SKIP() << "the game folder is written by the game_data target";
-  }
+  REQUIRE_GAME_FOLDER();
   // A new game: the loading picture, then the intro, then location 0.
   startNewGame();
   EXPECT_EQ(gGame->myScene->sceneID, 0);

@@ -4,6 +4,7 @@
 
 #include "logic/locations.h"
 #include "play_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ protected:
 
   void SetUp() override {
     PlayTest::SetUp();
-    if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1)
-      GTEST_SKIP() << "the game folder is written by the game_data target";
+    REQUIRE_GAME_FOLDER();
     startNewGame();
     closeOverlays();
   }

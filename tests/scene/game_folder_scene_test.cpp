@@ -8,15 +8,14 @@
 #include "platform/font.h"
 #include "scene/scene.h"
 #include "scene_fixtures.h"
+#include "support/game_folder.h"
 
 using namespace scene_fixtures;
 
 namespace {
 
 TEST(GameFolderScenes, EveryLocationLoadsAndDraws) {
-  if (io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST") != 1) {
-    GTEST_SKIP() << "the game folder is written by the game_data target";
-  }
+  REQUIRE_GAME_FOLDER();
   SceneWorld world;
   io_set_game_folder(GLIMMER_GAME_DIR);
   archive_init();
