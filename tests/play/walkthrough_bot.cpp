@@ -129,6 +129,7 @@ void WalkthroughBot::frame() {
   ++framesRun;
   sys_clock_advance_ms(kFrameStepMs);
   runFrame();
+  if (afterFrame) afterFrame();
   for (const TInventoryObject& item : gGameLogic->InvetoryObject)
     if (item.taken == 1 && std::find(found_.begin(), found_.end(), item.id) == found_.end()) found_.push_back(item.id);
 }

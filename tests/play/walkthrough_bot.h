@@ -8,6 +8,7 @@
 // them. Every row it marks done is logged with what did it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
   // Walks to adventure location `to` through open exits (and the time
   // crystal between a location and its past).
   bool travelTo(int32_t to);
+
+  // Called after every frame the bot runs (a recorder watching the game).
+  std::function<void()> afterFrame;
 
   int64_t framesRun = 0;
   std::string failure;
