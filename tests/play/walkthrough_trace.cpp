@@ -130,9 +130,10 @@ void WalkthroughTrace::afterFrame() {
   if (!overlay.empty() && overlay != overlay_) event(overlay);
   overlay_ = overlay;
 
-  const bool journalNew = gui.flagNewEntryInJournalAnimation == 1;
-  if (journalNew && !journalNew_) event("journalNew");
-  journalNew_ = journalNew;
+  // A notice starts its flash at frame 0, also over one still showing.
+  const int32_t journalFrame = gui.flagNewEntryInJournalAnimation == 1 ? gui.newJournalAnimationFrame : -1;
+  if (journalFrame >= 0 && (journalFrame_ < 0 || journalFrame < journalFrame_)) event("journalNew");
+  journalFrame_ = journalFrame;
 
   const bool fading = gFadeState != kFadeNone;
   if (fading && !fading_) event("fade " + fadeTargetText() + " colour " + txt_from_int(gFadeColor));

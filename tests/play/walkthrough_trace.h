@@ -16,6 +16,7 @@
 // Sounds are the effect and music files started, without their folder.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,6 @@ private:
   std::string caption_;
   float captionSeconds_ = 0.0f;
   std::string overlay_;
-  bool journalNew_ = false;
+  int32_t journalFrame_ = -1;  // of the journal notice's flash, -1 none
   bool fading_ = false;
 };
