@@ -2,6 +2,7 @@
 // loadGraphics reads.
 
 #include "hud_fixture.h"
+#include "logic/hint_table.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -133,6 +134,19 @@ TEST_F(GuiPicturesTest, LoadGraphicsReadsEveryPictureWithItsAddressAndFlags) {
   EXPECT_EQ(std::tie(gui.rectCrystal.X, gui.rectCrystal.Y, gui.rectCrystal.Width, gui.rectCrystal.Height),
             std::make_tuple(1036, 643, 85, 81));
   EXPECT_EQ(std::tie(gui.rectRightArrow.X, gui.rectRightArrow.Y), std::make_tuple(931, 679));
+}
+
+// The hint picture of every location the hint table sends the player to, as
+// the crystal asks for it.
+TEST_F(GuiPicturesTest, EveryLocationOfTheHintTableHasItsHintPicture) {
+  REQUIRE_GAME_FOLDER();
+  for (const THintRow& row : kHintTable) {
+    gui.createHintSpoof(row.loc);
+    ASSERT_NE(gui.imageHintScene, nullptr) << "row " << row.row << ", location " << row.loc;
+    EXPECT_EQ(gui.imageHintScene->Address(),
+              "zip::graphics.zip//graphics/gui/hint/" + std::to_string(row.loc) + ".png");
+  }
+  for (const std::string& line : printed) EXPECT_EQ(line.find("not loaded"), std::string::npos) << line;
 }
 
 }  // namespace
