@@ -73,6 +73,8 @@ protected:
     for (int i = 0; i < 300 && gGameState == kStateLogos; ++i) tick();
     ASSERT_EQ(gGameState, kStateMenu);
   }
+  // The mouse on the middle of map icon `icon` (kMapPlaces).
+  void hoverMapIcon(int32_t icon);
   // Through the exit of the location on screen that leads to `to`.
   void goThrough(int32_t to) {
     const TScene& scene = *gGame->myScene;
@@ -110,11 +112,26 @@ constexpr int32_t kIntroX = 640, kIntroY = 400;
 // The in-game menu and the exit confirmation.
 constexpr int32_t kMenuEntryX = 640, kResumeY = 227, kMainMenuY = 450;
 constexpr int32_t kConfirmYesX = 545, kConfirmNoX = 738, kConfirmY = 450;
-// The HUD: the first inventory slot, the map ("Haus" on the first map) and
-// the journal.
-constexpr int32_t kFirstSlotX = 409, kSlotY = 720;
+// The HUD: the first inventory slot, the right arrow, the map (icons 3 to 6
+// on the first map, 0 to 2 on the second) and the journal.
+constexpr int32_t kFirstSlotX = 409, kSlotY = 720, kRightArrowX = 961, kRightArrowY = 718;
+constexpr int32_t kFirstMapIcons = 3, kMapIcons = 7;
+struct MapPlace {
+  const char* name;
+  int32_t x, y;  // the middle of its icon
+};
+constexpr MapPlace kMapPlaces[kMapIcons] = {
+    {"Ruinen", 721, 159}, {"Y-Gabelung", 679, 366}, {"Inselstrand", 659, 471}, {"Bootshaus", 506, 139},
+    {"Haus", 730, 498},   {"Garten", 660, 391},     {"Tor", 609, 576},
+};
+
+void ScreenTrace::hoverMapIcon(int32_t icon) {
+  const MapPlace& place = kMapPlaces[icon];
+  mouseTo(place.x, place.y);
+  ASSERT_EQ(gGame->myGui->flagMouseOverScene, icon);
+  capture(std::string("map, ") + place.name + " under the mouse");
+}
 constexpr int32_t kMapButtonX = 247, kMapButtonY = 662, kMapCloseX = 970, kMapCloseY = 75;
-constexpr int32_t kHouseIconX = 730, kHouseIconY = 498;
 constexpr int32_t kJournalButtonX = 162, kJournalButtonY = 677, kJournalCloseX = 1089, kJournalCloseY = 118;
 constexpr int32_t kPreviousPageX = 716, kPreviousPageY = 583;
 // The help button stands at the display's right edge: 256 pixels further
@@ -122,7 +139,7 @@ constexpr int32_t kPreviousPageX = 716, kPreviousPageY = 583;
 constexpr int32_t kHelpX1280 = 1215, kHelpX1024 = 1086, kHelpY = 506;
 
 // A new player from the program's start to the first location and back to
-// the menu: the logos, every menu screen, the intro, the tutorial, the first
+// the menu: the logos, every menu screen, the intro, the tutorial pages, the first
 // dialogue line, the first location, the in-game menu and its exit.
 TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
   gProfile->playerName.clear();
@@ -181,9 +198,12 @@ TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
   click(kIntroX, kIntroY);
   ASSERT_EQ(gGameState, kStatePlay);
   untilNoFade();
-  ASSERT_EQ(gGuiMode, kGuiModeMessage);
-  capture("tutorial, first page");
-  for (int n = 0; n < 20 && gGuiMode == kGuiModeMessage; ++n) click(kOverlayOkX, kOverlayOkY);
+  // Every page of a new game's tutorial, each press showing the next.
+  for (int32_t page = 0; page < kTutorialPages && gGuiMode == kGuiModeMessage; ++page) {
+    ASSERT_EQ(gGame->myGui->currentTutorial, page);
+    capture("tutorial, page " + std::to_string(page + 1));
+    click(kOverlayOkX, kOverlayOkY);
+  }
   ASSERT_EQ(gGuiMode, kGuiModeDialog);
   capture("dialogue, first line");
   closeOverlays();
@@ -246,8 +266,7 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
 
   click(kMapButtonX, kMapButtonY);
   ASSERT_EQ(gGuiMode, kGuiModeMap);
-  mouseTo(kHouseIconX, kHouseIconY);
-  capture("map, a place under the mouse");
+  for (int32_t icon = kFirstMapIcons; icon < kMapIcons; ++icon) hoverMapIcon(icon);
   click(kMapCloseX, kMapCloseY);
   ASSERT_EQ(gGuiMode, kGuiModeNone);
   click(kJournalButtonX, kJournalButtonY);
@@ -287,6 +306,36 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   ASSERT_EQ(gGuiMode, kGuiModeMessage);
   capture("item found");
   expectTrace("saved_game");
+}
+
+// A saved game that holds every item: the bar paged six items at a time by
+// its right arrow, and the second map with each of its places under the
+// mouse.
+TEST_P(SavedGameScreenGoldenTest, EveryItemInTheBarAndTheSecondMap) {
+  TGameLogic model;
+  model.createNewGame();
+  model.currentSceneID = kLocationRoadCar;
+  model.previousScene = kLocationRoadCar;
+  model.mapLocation = 1;
+  for (TInventoryObject& item : model.InvetoryObject) item.taken = 1;
+  std::string error;
+  ASSERT_TRUE(saveGameLogicFile(model, savePath(), &error)) << error;
+
+  passTheLogos();
+  click(kMainX, kPlayY);
+  for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) tick();
+  ASSERT_EQ(gGameState, kStatePlay);
+  untilNoFade();
+  closeOverlays();
+  for (int32_t first = 0; first < kNumberOfInventoryItems; first += kInventorySlots) {
+    while (gGame->myGui->inventoryStart < first) click(kRightArrowX, kRightArrowY);
+    ASSERT_EQ(gGame->myGui->inventoryStart, first);
+    capture("items " + std::to_string(first) + " to " + std::to_string(first + kInventorySlots - 1));
+  }
+  click(kMapButtonX, kMapButtonY);
+  ASSERT_EQ(gGuiMode, kGuiModeMap);
+  for (int32_t icon = 0; icon < kFirstMapIcons; ++icon) hoverMapIcon(icon);
+  expectTrace("saved_game_items");
 }
 
 // A minigame entered from its location, with the items it needs used on it.
