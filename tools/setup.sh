@@ -18,7 +18,8 @@ packages=(
   build-essential cmake pkg-config
   zlib1g-dev libminizip-dev libpng-dev libjpeg-dev libogg-dev libvorbis-dev
   libfreetype-dev libxml2-dev libsdl2-dev
-  fonts-dejavu-core  # the generated game folder's labels
+  fonts-dejavu-core   # the tests' font
+  fonts-dejavu-extra  # the generated game folder's font (DejaVu Sans Condensed)
 )
 if ((tests)); then
   packages+=(

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "game_folder_files.h"
 #include "support/temp_dir.h"
@@ -42,6 +45,28 @@ TEST(Gendata, RefusesIncompleteOrUnknownOptions) {
   EXPECT_NE(run_gendata(out + " --font \"" + dir.file("no-such-font.ttf") + "\""), 0);
   EXPECT_NE(run_gendata(out + " --font \"" GENDATA_FONT "\" --colour red"), 0);
   EXPECT_EQ(dir.read("MANIFEST"), "");
+}
+
+// The font's letters are scaled in its header: a file without one is refused.
+TEST(Gendata, RefusesAFontFileWithoutAFontHeader) {
+  TempDir dir;
+  std::ifstream in(GENDATA_FONT, std::ios::binary);
+  const std::string font((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(font.size(), 100u);
+  const std::pair<const char*, std::string> cases[] = {
+      {"text", "not a font at all\n"},
+      {"cut in its table directory", font.substr(0, 40)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    dir.write("font.ttf", bytes);
+    std::string errors;
+    EXPECT_EQ(run_gendata("--out \"" + dir.path().string() + "/game\" --font \"" + dir.file("font.ttf") + "\"", dir,
+                          errors),
+              1)
+        << what;
+    EXPECT_EQ(errors.rfind("gendata: the font ", 0), 0u) << what << ": " << errors;
+    EXPECT_EQ(dir.read("game/MANIFEST"), "") << what;
+  }
 }
 
 TEST(Gendata, ABadNumberOfMusicSecondsIsAClearErrorWithStatusTwo) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "font_file.h"
 #include "level_builder.h"
 #include "level_writer.h"
 #include "picture_catalog.h"
@@ -31,6 +32,11 @@ constexpr const char* kArchiveAddress = "zip::graphics.zip//graphics/";
 constexpr const char* kUpperCaseAddress = "zip::Graphics.zip//Graphics/";
 constexpr const char* kFontEntry = "graphics/Melbourne_reg.otf";
 constexpr double kPi = 3.14159265358979323846;
+// The game asks for its font at 24, 32 and 48 pixels and writes lines up to
+// 81 letters long into boxes drawn for its own narrow face; the placeholder
+// face's letters are drawn at three quarters of the size asked for, so that
+// every line fits its box.
+constexpr int kLetterPercent = 75;
 // The archive is deflated at the fastest level: placeholder pictures pack small anyway.
 constexpr int kZipLevel = 1;
 
@@ -242,7 +248,7 @@ std::string hex8(uint32_t v) {
 }  // namespace
 
 void write_game_folder(const FolderOptions& options) {
-  const std::string font = read_file(options.font);
+  const std::string font = font_with_smaller_letters(read_file(options.font), kLetterPercent);
   const fs::path out(options.out);
   fs::create_directories(out);
   const std::vector<Level> levels = build_levels();

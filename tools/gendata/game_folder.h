@@ -5,7 +5,7 @@
 
 struct FolderOptions {
   std::string out;       // the game folder
-  std::string font;      // font file copied in as the game's font
+  std::string font;      // TrueType file the game's font is made from (its letters drawn smaller)
   int musicSeconds = 3;  // length of each music track
 };
 

@@ -12,12 +12,14 @@ enum class Look {
   Plain,         // flat colour, border, name (RGBA PNG, RGB JPEG)
   Grey,          // grey PNG without alpha
   GreyAlpha,     // grey PNG with a transparent margin
-  Rgb,           // RGB PNG without alpha
   GreyJpeg,      // grey JPEG
   Ring,          // a flat ring on a transparent square (centred ring pictures)
   Window,        // opaque with transparent windows (coin pockets)
   HudBar,        // transparent top right corner and inventory window, so what lies under them shows
-  Book,          // opaque page area with a transparent margin
+  Book,          // pale opaque page area with a transparent margin, its name in the bottom-left corner
+  CaptionBar,    // dark RGB PNG, its name small at the left end (white captions are centred on it)
+  TextBox,       // pale, its name small in the bottom-right corner (black lines run across its middle)
+  ListBoard,     // dark, its name small along the top (the white list of objects to find fills the rest)
   Frame,         // an opaque band along the edges around a transparent middle
   ProbeCursor,   // black (transparent when masked) with an arrow in the top-left
   MenuButton,    // a band across the middle with transparent margins (menu buttons overlap)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bitmap_font.h"
 #include "minigame_boards.h"
 #include "tools/encoders/encoders.h"
 
@@ -17,6 +18,16 @@ constexpr uint32_t kExitColour = rgba(40, 60, 200);
 constexpr uint32_t kLookColour = rgba(200, 170, 20);
 constexpr uint32_t kMinigameColour = rgba(200, 40, 40);
 constexpr uint32_t kEntryColour = rgba(30, 150, 40);
+// Behind the game's black text, and behind its white text.
+constexpr uint32_t kPaper = rgba(244, 236, 214);
+constexpr uint32_t kNight = rgba(30, 34, 52);
+// The name on a dark picture: visible, and quieter than the white text.
+constexpr uint32_t kDimLabel = rgba(130, 136, 160);
+constexpr int kCornerLabelScale = 2;
+constexpr int kCornerLabelMargin = 8;
+// The inventory board shows through the bottom bar's window from its row 67
+// on; the list of objects to find starts at row 85.
+constexpr int kListBoardLabelY = 71;
 
 // Where the safe's pocket picture is drawn, and its coin compartments (x, y, w, h).
 constexpr int kPocketsX = 724;
@@ -133,7 +144,25 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       canvas.fill_rect(180, 88, 710, h - 88, kTransparent);
       break;
     case Look::Book:
-      labelled_box(canvas, 40, 30, w - 80, h - 60, fill, label);
+      canvas.fill_rect(40, 30, w - 80, h - 60, kPaper);
+      canvas.frame_rect(40, 30, w - 80, h - 60, 1, kInk);
+      canvas.text(40 + kCornerLabelMargin, h - 30 - kCornerLabelMargin - kGlyphHeight * kCornerLabelScale, label,
+                  kCornerLabelScale, kInk);
+      break;
+    case Look::CaptionBar:
+      canvas.fill_rect(0, 0, w, h, kNight);
+      canvas.text(kCornerLabelMargin, (h - kGlyphHeight) / 2, label, 1, kDimLabel);
+      break;
+    case Look::TextBox:
+      canvas.fill_rect(0, 0, w, h, kPaper);
+      canvas.frame_rect(0, 0, w, h, 1, kInk);
+      canvas.text(w - kCornerLabelMargin - text_width(label) * kCornerLabelScale,
+                  h - kCornerLabelMargin - kGlyphHeight * kCornerLabelScale, label, kCornerLabelScale, kInk);
+      break;
+    case Look::ListBoard:
+      canvas.fill_rect(0, 0, w, h, kNight);
+      canvas.frame_rect(0, 0, w, h, 1, kInk);
+      canvas.text((w - text_width(label)) / 2, kListBoardLabelY, label, 1, kDimLabel);
       break;
     case Look::MenuButton:
       // The main menu's rectangles are taller than the step between them;
@@ -199,7 +228,7 @@ std::string encode_picture(const std::string& name, const Canvas& canvas, Look l
   switch (look) {
     case Look::Grey: return encode_png(w, h, PngFormat::grey, canvas.pixels(), kPngLevel);
     case Look::GreyAlpha: return encode_png(w, h, PngFormat::greyAlpha, canvas.pixels(), kPngLevel);
-    case Look::Rgb: return encode_png(w, h, PngFormat::rgb, canvas.pixels(), kPngLevel);
+    case Look::CaptionBar: return encode_png(w, h, PngFormat::rgb, canvas.pixels(), kPngLevel);
     default: return encode_png(w, h, PngFormat::rgba, canvas.pixels(), kPngLevel);
   }
 }

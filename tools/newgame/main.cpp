@@ -1,6 +1,7 @@
 // The game as a player meets it right after choosing a new game in the menu:
 // the loading picture, the intro, the tutorial and play.
 
+#include "frontend/menu.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "shell/frame_loop.h"
@@ -18,6 +19,10 @@ int main() {
   runGuarded([] {
     startGame();
     gGameState = kStateMenu;
+    // As the menu leaves its screens when a new game is chosen: a new user's
+    // name entry, drawn in the set-up frame, would make its own font current
+    // for the intro.
+    gMenuScreen = kMenuMain;
     gGame->mustShowLoadingScreen = kPendingNewGame;
     for (;;) runFrame();
   });

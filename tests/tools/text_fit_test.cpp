@@ -1,0 +1,251 @@
+// Every German line the game writes, measured with the generated folder's
+// font as the game measures it, fits the box it is written into, on either
+// display width, and lies on a part of that box's picture whose colour sets
+// it off: the story and dialogue lines, the captions, the list of objects to
+// find and the journal's objectives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "archive/stream_factories.h"
+#include "frontend/story.h"
+#include "game_folder_files.h"
+#include "logic/game_logic.h"
+#include "logic/new_game_tables.h"
+#include "logic/rules/minigame_completion.h"
+#include "logic/rules/registry.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/headless.h"
+#include "platform/image.h"
+#include "scene/scene.h"
+
+namespace {
+
+// Layout pixels (1280 x 768) where the game draws its texts and their boxes.
+constexpr int kStoryBoxCentreX = 640, kStoryBoxY = 500, kIntroTextX = 318, kIntroTextY = 560;
+constexpr int kDialogBoxX = 380, kDialogBoxY = 500, kDialogTextX = 400, kDialogTextY = 570;
+constexpr int kCaptionBarX = 140, kCaptionBarY = 100, kCaptionCentreX = 640, kCaptionTextY = 105;
+constexpr int kBoardX = 235, kBoardY = 606;
+constexpr int kListColumns[] = {379, 551, 723, 895};
+constexpr int kListRows[] = {691, 713, 735};
+constexpr int kListColumnStep = 172;
+constexpr int kObjectiveX = 253, kObjectiveY = 150, kObjectiveStep = 22;
+constexpr int kPortraitX = 478, kPortraitY = 400;
+// What the 1024-wide display shows of the layout.
+constexpr int kNarrowLeft = 128, kNarrowRight = 1152;
+// Room kept between a line and the edge of its box, or what is drawn beside it.
+constexpr int kSideMargin = 8;
+// Luminance (0-255) between the ink and every pixel under a line.
+constexpr int kLeastContrast = 128;
+
+constexpr const char* kGraphics = "zip::graphics.zip//graphics/";
+
+// Captions written outside the public rule tables: the quest-object row and the HUD's own.
+constexpr const char* kOtherCaptions[] = {
+    "Da komme ich nicht ran. Ich muss den Korken rausziehen!",
+    "Ich muss erst das fehlende Teil finden.",
+    "Das Spiel konnte nicht gespeichert werden.",
+    "Dort kann ich noch nicht hin.",
+};
+
+enum class Ink { Black, White };
+
+// A picture as the game places it, and the ink of the lines written on it.
+struct Box {
+  Image picture;
+  int x;
+  int y;
+  Ink ink;
+  int right() const { return x + gfx_image_width(picture); }
+  int bottom() const { return y + gfx_image_height(picture); }
+};
+
+// A line where the game draws it (top-left), between the bounds it must keep
+// inside (the box's edges, or what is drawn beside it).
+struct Line {
+  std::string text;
+  int x;
+  int y;
+  int left;
+  int right;
+};
+
+struct Case {
+  const char* what;
+  Box box;
+  Font font;
+  std::vector<Line> lines;
+};
+
+int luminance(uint32_t argb) {
+  return static_cast<int>((299 * (argb >> 16 & 0xff) + 587 * (argb >> 8 & 0xff) + 114 * (argb & 0xff)) / 1000);
+}
+
+void collect_captions(const std::vector<rules::Effect>& effects, std::vector<std::string>& out) {
+  for (const rules::Effect& e : effects) {
+    if (e.op == rules::Op::Caption) out.emplace_back(e.text);
+    collect_captions(e.then, out);
+  }
+}
+
+std::vector<std::string> rule_captions() {
+  std::vector<std::string> captions;
+  for (const auto* table :
+       {&rules::emptyHandRuleTable(), &rules::codeLockRuleTable(), &rules::gateGroundFloorItemRules(),
+        &rules::upperFloorItemRules(), &rules::groundsItemRules(), &rules::boatHutItemRules(),
+        &rules::chapelCatacombsItemRules(), &rules::cavesItemRules()}) {
+    for (const rules::Rule& rule : *table) collect_captions(rule.effects, captions);
+  }
+  for (const rules::EntryRule& rule : rules::entryRuleTable()) collect_captions(rule.effects, captions);
+  for (const rules::MinigameCompletion& rule : rules::minigameCompletionTable()) {
+    collect_captions(rule.effects, captions);
+  }
+  return captions;
+}
+
+class TextFit : public ::testing::Test {
+protected:
+  void SetUp() override {
+    archive_init();
+    io_set_game_folder(game_dir());
+    sys_clock_use_virtual(true);
+    sys_clock_set_ms(1000);
+    headless_init();
+    ASSERT_EQ(scene_.loadGraphicsForGame(), 0);
+    ASSERT_TRUE(scene_.font);
+    story_.createNewStory();
+    story_.initIntro();
+    ASSERT_TRUE(story_.fontIntro);
+    ASSERT_TRUE(story_.storyBoard);
+    logic_.createNewGame();
+  }
+  void TearDown() override {
+    gfx_set_image_font(nullptr);
+    headless_shutdown();
+    sys_clock_use_virtual(false);
+  }
+
+  static Image picture(const std::string& name) { return gfx_load_image(kGraphics + name, 0); }
+
+  static int width_in(const Font& font, const std::string& text) {
+    gfx_set_image_font(font);
+    return gfx_text_width(text);
+  }
+
+  // The text of every hotspot label and the name of every hidden object of the generated levels.
+  void read_levels(std::vector<std::string>& labels, std::vector<std::string>& names) {
+    for (int32_t id = 0; id < 86; ++id) {
+      ASSERT_EQ(scene_.nextScene(id), kLevelRead) << "location " << id;
+      for (const THotspot& h : scene_.sceneHotspot) {
+        if (!h.text.empty() && h.text != kNoLabelText) labels.push_back(h.text);
+      }
+      if (scene_.sceneType != kSceneTypeHiddenObject) continue;
+      for (const THiddenObject& h : scene_.ho) names.push_back(h.objectName);
+    }
+  }
+
+  Case intro() {
+    Case c{"intro", {story_.storyBoard, 0, kStoryBoxY, Ink::Black}, story_.fontIntro, {}};
+    c.box.x = kStoryBoxCentreX - gfx_image_width(c.box.picture) / 2;
+    for (int32_t k = 0; k < TStory::kIntroLines; ++k)
+      c.lines.push_back({story_.textStory[k], kIntroTextX, kIntroTextY, c.box.x, c.box.right()});
+    return c;
+  }
+
+  Case dialogue() {
+    Case c{"dialogue", {picture("gui/storyBox.png"), kDialogBoxX, kDialogBoxY, Ink::Black}, scene_.font, {}};
+    for (const std::string& line : story_.text) {
+      if (!line.empty()) c.lines.push_back({line, kDialogTextX, kDialogTextY, c.box.x, c.box.right()});
+    }
+    return c;
+  }
+
+  Case captions(const std::vector<std::string>& labels) {
+    Case c{"caption", {scene_.blackLabel, kCaptionBarX, kCaptionBarY, Ink::White}, scene_.font, {}};
+    std::vector<std::string> texts = rule_captions();
+    texts.insert(texts.end(), std::begin(kOtherCaptions), std::end(kOtherCaptions));
+    texts.insert(texts.end(), labels.begin(), labels.end());
+    for (const std::string& text : texts) {
+      const int x = kCaptionCentreX - width_in(c.font, text) / 2;
+      c.lines.push_back({text, x, kCaptionTextY, c.box.x, c.box.right()});
+    }
+    return c;
+  }
+
+  // Each name at each of the twelve places of the list; it keeps to its column.
+  Case list(const std::vector<std::string>& names) {
+    Case c{"list of objects to find", {picture("gui/inventoryBoard235_606.png"), kBoardX, kBoardY, Ink::White},
+           scene_.font, {}};
+    for (const std::string& name : names) {
+      for (const int y : kListRows) {
+        for (const int centre : kListColumns) {
+          const int x = centre - width_in(c.font, name) / 2;
+          c.lines.push_back({name, x, y, centre - kListColumnStep / 2, centre + kListColumnStep / 2});
+        }
+      }
+    }
+    return c;
+  }
+
+  // Left of the page pictures, and lines that reach down to the portrait left of it too.
+  Case journal() {
+    Case c{"journal", {picture("gui/jurnal.png"), 0, 0, Ink::Black}, scene_.font, {}};
+    int pages = c.box.right();
+    for (const TJournalPageStart& page : kJournalPageStart) pages = std::min(pages, page.posX);
+    for (const TLogicObjective& objective : logic_.logicObjective) {
+      for (int32_t k = 0; k < objective.numberOfLines; ++k) {
+        const int y = kObjectiveY + kObjectiveStep * k;
+        const int right = y + gfx_font_size(c.font) > kPortraitY ? std::min(pages, kPortraitX) : pages;
+        c.lines.push_back({objective.descriptionLine[static_cast<size_t>(k)], kObjectiveX, y, c.box.x, right});
+      }
+    }
+    return c;
+  }
+
+  TScene scene_;
+  TStory story_;
+  TGameLogic logic_;
+};
+
+}  // namespace
+
+TEST_F(TextFit, EveryLineFitsItsBoxAndStandsOutFromIt) {
+  std::vector<std::string> labels, names;
+  read_levels(labels, names);
+  ASSERT_FALSE(HasFatalFailure());
+  const std::vector<Case> cases = {intro(), dialogue(), captions(labels), list(names), journal()};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.box.picture);
+    ASSERT_FALSE(c.lines.empty());
+    const int size = gfx_font_size(c.font);
+    const int inkLuminance = c.box.ink == Ink::Black ? 0 : 255;
+    const std::vector<uint32_t>& pixels = c.box.picture->FramePixels(0);
+    const int pictureWidth = gfx_image_width(c.box.picture);
+    for (const Line& line : c.lines) {
+      SCOPED_TRACE(line.text);
+      const int width = width_in(c.font, line.text);
+      ASSERT_GT(width, 0);
+      const int left = std::max({line.left, c.box.x, kNarrowLeft}) + kSideMargin;
+      const int right = std::min({line.right, c.box.right(), kNarrowRight}) - kSideMargin;
+      EXPECT_GE(line.x, left);
+      EXPECT_LE(line.x + width, right) << "ends " << line.x + width - right << " px too far right";
+      EXPECT_GE(line.y, c.box.y);
+      EXPECT_LE(line.y + size, c.box.bottom());
+      int dull = 0;
+      for (int y = std::max(line.y, c.box.y); y < std::min(line.y + size, c.box.bottom()); ++y) {
+        for (int x = std::max(line.x, c.box.x); x < std::min(line.x + width, c.box.right()); ++x) {
+          const uint32_t pixel = pixels[static_cast<size_t>(y - c.box.y) * pictureWidth + (x - c.box.x)];
+          if (pixel >> 24 != 255 || std::abs(luminance(pixel) - inkLuminance) < kLeastContrast) ++dull;
+        }
+      }
+      EXPECT_EQ(dull, 0) << "pixels under the line that do not set it off";
+    }
+  }
+}
