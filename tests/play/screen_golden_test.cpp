@@ -139,7 +139,7 @@ constexpr int32_t kPreviousPageX = 716, kPreviousPageY = 583;
 constexpr int32_t kHelpX1280 = 1215, kHelpX1024 = 1086, kHelpY = 506;
 
 // A new player from the program's start to the first location and back to
-// the menu: the logos, every menu screen, the intro, the tutorial pages, the first
+// the menu: the logos, every menu screen, the intro's lines, the tutorial pages, the first
 // dialogue line, the first location, the in-game menu and its exit.
 TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
   gProfile->playerName.clear();
@@ -191,11 +191,12 @@ TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
   click(kStartX, kStartY);
   for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) tick();
   ASSERT_EQ(gGameState, kStateIntro);
-  capture("intro, first line");
-  for (int line = 1; line < TStory::kIntroLines; ++line) click(kIntroX, kIntroY);
-  ASSERT_EQ(gStory->textStoryToShow, TStory::kIntroLines - 1);
-  capture("intro, last line");
-  click(kIntroX, kIntroY);
+  // Every line of the intro, each press showing the next.
+  for (int32_t line = 0; line < TStory::kIntroLines; ++line) {
+    ASSERT_EQ(gStory->textStoryToShow, line);
+    capture("intro, line " + std::to_string(line + 1));
+    click(kIntroX, kIntroY);
+  }
   ASSERT_EQ(gGameState, kStatePlay);
   untilNoFade();
   // Every page of a new game's tutorial, each press showing the next.
@@ -371,14 +372,16 @@ protected:
   int32_t width() const override { return std::get<1>(GetParam()); }
 };
 
-// At its start, with its help open, and solved by its solver.
+// Before its item (where it needs one), at its start, with its help open,
+// and solved by its solver.
 TEST_P(MinigameScreenGoldenTest, AtItsStartWithItsHelpAndSolved) {
   const MinigameCase& c = std::get<0>(GetParam());
   newGameIn(c.location);
   for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
   enter(c.minigame);
-  for (int32_t item : c.items) useItemOnBoard(item);
   ticks(10);  // an opening animation played out
+  if (!c.items.empty()) capture("before its item");
+  for (int32_t item : c.items) useItemOnBoard(item);
   capture("start");
   click(gScreenOffsetX == 0 ? kHelpX1280 : kHelpX1024, kHelpY);
   capture("help open");
