@@ -20,6 +20,7 @@ import argparse
 import os
 import random
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -239,7 +240,11 @@ def main():
     log = os.path.join(build, "mutation.log")
     os.makedirs(build, exist_ok=True)
     open(log, "w").close()
-    configure = ["cmake", "-S", ROOT, "-B", build, "-DGLIMMER_BENCHMARKS=OFF"]
+    # A stopped run still restores the file it changed (the finally below).
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(130))
+    # No debug information: most of a rebuild is linking the test programs.
+    configure = ["cmake", "-S", ROOT, "-B", build, "-DGLIMMER_BENCHMARKS=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG", "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG"]
     if run(configure, log) or run(["cmake", "--build", build, "-j", str(args.jobs)], log):
         print(f"the unchanged tree does not build (see {log})", file=sys.stderr)
         return 1
