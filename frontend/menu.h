@@ -85,13 +85,20 @@ inline constexpr int32_t kResponseNone = -1;
 inline constexpr int32_t kResponseNewGame = 1;
 inline constexpr int32_t kResponseContinue = 2;
 
+// What became of a name for the list file.
+enum class ProfileWrite {
+  kWritten,
+  kNotWritten,      // the list could not be written; reported to the player
+  kListUnreadable,  // the list is there but cannot be read; reported, left as it was
+};
+
 class TMenu {
 public:
   // The button table; nothing under the mouse or pressed.
   int32_t initAllButtons();
-  // Adds `name` to the list file (the whole list is rewritten); 1 when
-  // written, 0 when not.
-  int32_t writeProfile(const std::string& name);
+  // Appends `name` to the list file (made when there is none). A list that
+  // is there but cannot be read is left as it is.
+  ProfileWrite writeProfile(const std::string& name);
   // Fills the slots from the list file and makes the first profile current
   // and selected. Lines that are no valid profile name are skipped.
   int32_t loadProfiles();
@@ -178,8 +185,6 @@ private:
   void play();
   // The profile part of init: no list file opens the name entry.
   void initProfiles();
-  // The valid names in the list file now (empty when it cannot be read).
-  std::vector<std::string> listedProfileNames() const;
   // Profiles screen, delete confirmation, name entry.
   void profilesAction(int32_t pressed);
   void deleteAction(int32_t pressed);

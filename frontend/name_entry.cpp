@@ -8,9 +8,7 @@
 #include "platform/log.h"
 #include "platform/text.h"
 #include "state/game_globals.h"
-#include "state/game_sounds.h"
 #include "state/profile.h"
-#include "state/settings.h"
 
 namespace {
 constexpr float kCursorStep = 0.05f;
@@ -46,20 +44,19 @@ void TMenu::nameEntryKeys() {
 }
 
 void TMenu::makeProfile() {
-  // Sound: a name equal to a listed one, ignoring case, would share its save
-  // file (and a delete of either would remove it); it makes no profile.
-  for (const std::string& listed : listedProfileNames()) {
-    if (!sameProfileName(listed, tempPlayerName)) continue;
-    io_print("profile exists already: " + tempPlayerName);
-    gSounds->playSoundOnChannel(gSounds->soundWrong, gSettings->audioVolumeEffects);
+  // A name already listed (in any case) makes a profile too; both then
+  // share one save file, which a delete keeps for the other.
+  io_print("create new profile " + tempPlayerName);
+  io_print("save profile name in profiles.txt");
+  // The list first: a list that cannot be read refuses the name, and the
+  // current profile and the name entry stay as they were. A list that
+  // cannot be written is reported there; the menu goes on with the new
+  // profile current.
+  if (writeProfile(tempPlayerName) == ProfileWrite::kListUnreadable) {
+    io_print("profile not made: " + tempPlayerName);
     return;
   }
-  io_print("create new profile " + tempPlayerName);
   gProfile->createNewProfile(tempPlayerName);
-  io_print("save profile name in profiles.txt");
-  // A list that cannot be written is reported there; the menu goes on
-  // with the new profile current.
-  writeProfile(gProfile->playerName);
   gMenuScreen = kMenuMain;
 }
 

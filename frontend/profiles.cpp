@@ -14,6 +14,7 @@
 #include "state/settings.h"
 
 namespace {
+constexpr int kNoFile = 0;
 constexpr int kRegularFile = 1;
 constexpr const char* kListNotWrittenText = "Die Profilliste konnte nicht gespeichert werden.";
 
@@ -31,9 +32,9 @@ bool readListFile(ProfileListRead& read) {
 
 // Sound: the list is replaced as a whole, so a crash or a full disk never
 // leaves it empty or half-written (every profile would be lost with it).
-bool writeListFile(const std::vector<std::string>& names) {
+bool writeListFile(const std::string& text) {
   std::string error = "the per-user folder cannot be written";
-  if (gSettings->canWrite() && io_replace_file_atomically(listPath(), profileListText(names), &error)) return true;
+  if (gSettings->canWrite() && io_replace_file_atomically(listPath(), text, &error)) return true;
   io_print("profiles.txt not written: " + error);
   sys_show_error_box(gAppTitle, kListNotWrittenText);
   return false;
@@ -46,12 +47,6 @@ std::vector<std::string> usedNames(const std::array<TMenuProfile, kProfileSlots>
   return names;
 }
 }  // namespace
-
-std::vector<std::string> TMenu::listedProfileNames() const {
-  ProfileListRead read;
-  readListFile(read);
-  return read.names;
-}
 
 void TMenu::initProfiles() {
   for (TMenuProfile& slot : menuProfile) slot = TMenuProfile{};
@@ -104,12 +99,21 @@ int32_t TMenu::clearProfileSelected() {
   return 0;
 }
 
-int32_t TMenu::writeProfile(const std::string& name) {
-  // Sound: appending joined a last line without CR LF with the new name;
-  // the whole list is written again instead.
-  std::vector<std::string> names = listedProfileNames();
-  names.push_back(name);
-  return writeListFile(names) ? 1 : 0;
+ProfileWrite TMenu::writeProfile(const std::string& name) {
+  std::string bytes;
+  if (!io_read_whole_file(listPath(), bytes) && io_file_type(listPath()) != kNoFile) {
+    // Sound: a list that is there but cannot be read is never replaced: the
+    // new name alone would take the place of every profile in it.
+    io_print("profiles.txt cannot be read, so it is not replaced");
+    sys_show_error_box(gAppTitle, kListNotWrittenText);
+    return ProfileWrite::kListUnreadable;
+  }
+  // The name is appended, so every line there keeps its bytes. Sound: a last
+  // line without its CR LF gets what it lacks first, so the new name is not
+  // joined to it.
+  if (!bytes.empty() && bytes.back() == '\r') bytes += '\n';
+  if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+  return writeListFile(bytes + name + "\r\n") ? ProfileWrite::kWritten : ProfileWrite::kNotWritten;
 }
 
 int32_t TMenu::deleteProfile(int32_t slot) {
@@ -126,7 +130,7 @@ int32_t TMenu::deleteProfile(int32_t slot) {
   // that worked, so a failed rewrite loses nothing; each step logs what
   // really happened.
   const std::vector<std::string> names = usedNames(left);
-  if (!writeListFile(names)) {
+  if (!writeListFile(profileListText(names))) {
     io_print("profile not deleted: " + name);
     return 0;
   }

@@ -1,6 +1,11 @@
 // The new-profile name entry: its character rules, making the profile, the
 // blinking cursor and the drawing.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "menu_fixture.h"
 
 namespace {
@@ -10,6 +15,19 @@ protected:
     MenuTest::SetUp();
     startMenuAfterLogos();  // no list: the name entry
     ASSERT_EQ(gMenuScreen, kMenuNameEntry);
+  }
+  // From the main menu through the profiles screen's new-profile button.
+  void openNameEntryFromTheMenu() {
+    gMenuScreen = kMenuMain;
+    clickLayout(350, 300);  // profiles
+    clickLayout(536, 485);  // new profile
+    ASSERT_EQ(gMenuScreen, kMenuNameEntry);
+    ASSERT_EQ(menu->tempPlayerName, "");
+  }
+  int wrongSounds() const {
+    return static_cast<int>(std::count_if(snd_log().begin(), snd_log().end(), [](const SndLogEntry& e) {
+      return e.call == "cue" && e.path.find("wrong.ogg") != std::string::npos;
+    }));
   }
 };
 
@@ -51,28 +69,96 @@ TEST_F(NameEntryTest, OkMakesTheProfileAndClicksEvenForAnEmptyName) {
   EXPECT_EQ(readUserFile("profiles.txt"), "Bob\r\n");
 }
 
-TEST_F(NameEntryTest, ANewNameIsAddedToTheWholeList) {
-  writeUserFile("profiles.txt", "Anna\r\nBob");  // the last line without CR LF
-  typeText("Cora");
-  tapKey(kVkReturn);
-  EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\nBob\r\nCora\r\n");
+TEST_F(NameEntryTest, ANewNameIsAppendedAndEveryLineThereKeepsItsBytes) {
+  struct Case {
+    const char* name;
+    std::string before;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"CR LF lines", "Anna\r\nBob\r\n", "Anna\r\nBob\r\nCora\r\n"},
+      {"a line the reader skips", "Anna\r\nZo\xEB\r\nBob\r\n", "Anna\r\nZo\xEB\r\nBob\r\nCora\r\n"},
+      {"LF lines", "Anna\nBob\n", "Anna\nBob\nCora\r\n"},
+      {"a last line without CR LF is not joined", "Anna\r\nBob", "Anna\r\nBob\r\nCora\r\n"},
+      {"a last line ending in CR only", "Anna\r\nBob\r", "Anna\r\nBob\r\nCora\r\n"},
+      {"an empty list", "", "Cora\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeUserFile("profiles.txt", c.before);
+    openNameEntryFromTheMenu();
+    typeText("Cora");
+    tapKey(kVkReturn);
+    EXPECT_EQ(gMenuScreen, kMenuMain);
+    EXPECT_EQ(gProfile->playerName, "Cora");
+    EXPECT_EQ(readUserFile("profiles.txt"), c.after);
+  }
 }
 
-TEST_F(NameEntryTest, ANameListedInAnyCaseIsRefused) {
-  writeUserFile("profiles.txt", "Anna\r\n");
-  typeText("aNNA");
-  tapKey(kVkReturn);
-  EXPECT_EQ(gMenuScreen, kMenuNameEntry);
-  EXPECT_EQ(gProfile->playerName, "");
-  EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\n");
-  EXPECT_TRUE(printedLine("profile exists already: aNNA"));
-  EXPECT_TRUE(std::any_of(snd_log().begin(), snd_log().end(), [](const SndLogEntry& e) {
-    return e.call == "cue" && e.path.find("wrong.ogg") != std::string::npos;
-  }));
+TEST_F(NameEntryTest, ANameAlreadyListedInAnyCaseMakesASecondProfile) {
+  for (const char* name : {"Anna", "aNNA"}) {
+    SCOPED_TRACE(name);
+    writeUserFile("profiles.txt", "Anna\r\n");
+    openNameEntryFromTheMenu();
+    typeText(name);
+    tapKey(kVkReturn);
+    EXPECT_EQ(gMenuScreen, kMenuMain);
+    EXPECT_EQ(gProfile->playerName, name);
+    EXPECT_EQ(readUserFile("profiles.txt"), std::string("Anna\r\n") + name + "\r\n");
+    EXPECT_EQ(wrongSounds(), 0);
+  }
+  menu->refreshMenuProfiles();
+  EXPECT_EQ(menu->numberOfProfiles, 2);
+}
+
+// Something stands where the list is, and it cannot be read (root reads a
+// file of mode 000, so that case is only made for other users).
+TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<void()> check;
+  };
+  const std::string list = userFile("profiles.txt");
+  std::vector<Case> cases = {
+      {"a folder", [&] { std::filesystem::create_directories(list + "/x"); },
+       [&] { EXPECT_EQ(io_file_type(list + "/x"), 2); }},
+      {"a file whose reading fails", [&] { std::filesystem::create_symlink("/proc/self/mem", list); },
+       [&] {
+         ASSERT_TRUE(std::filesystem::is_symlink(list));
+         EXPECT_EQ(std::filesystem::read_symlink(list), "/proc/self/mem");
+       }},
+  };
+  if (geteuid() != 0)
+    cases.push_back({"a file of mode 000",
+                     [&] {
+                       writeUserFile("profiles.txt", "Anna\r\nBob\r\n");
+                       std::filesystem::permissions(list, std::filesystem::perms::none);
+                     },
+                     [&] {
+                       std::filesystem::permissions(list, std::filesystem::perms::owner_read);
+                       EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\nBob\r\n");
+                     }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(list);
+    c.make();
+    gProfile->playerName = "Anna";
+    openNameEntryFromTheMenu();
+    typeText("Cora");
+    tapKey(kVkReturn);
+    EXPECT_EQ(gMenuScreen, kMenuNameEntry);
+    EXPECT_EQ(menu->tempPlayerName, "Cora");
+    EXPECT_EQ(gProfile->playerName, "Anna");
+    EXPECT_TRUE(printedLine("profile not made: Cora"));
+    c.check();
+  }
 }
 
 TEST_F(NameEntryTest, AListThatCannotBeWrittenStillMakesTheProfileCurrent) {
-  std::filesystem::create_directories(userFile("profiles.txt/x"));
+  // The per-user folder is a file: the list can be neither read nor written.
+  writeUserFile("folder", "");
+  gSettings->saveDataFolder = userFile("folder");
   typeText("Anna");
   tapKey(kVkReturn);
   EXPECT_EQ(gMenuScreen, kMenuMain);

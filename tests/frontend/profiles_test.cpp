@@ -171,7 +171,6 @@ TEST_F(ProfilesTest, DeletingTheCurrentProfileHandsOverToTheFirstLeft) {
 }
 
 TEST_F(ProfilesTest, ASaveSharedByANameOfOtherCaseStaysWithTheOther) {
-  // A hand-made list: the game itself refuses such a second name.
   writeUserFile("profiles.txt", "Anna\r\nanna\r\n");
   writeUserFile("saveAnna.bmo", "shared");
   startMenuAfterLogos();
