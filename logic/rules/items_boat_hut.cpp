@@ -68,10 +68,10 @@ const std::vector<Rule>& boatHutItemRules() {
       {kLocationInsideHut, item(61), kRingHandles, {}, {useUp(61), released(), setFlag(74, 1)}},
       {kLocationInsideHut, item(62), kRingHandles, {}, {useUp(62), released(), setFlag(75, 1)}},
       // Sound: the completion runs again on every later press with an item
-      // at the handles; only the first run (the chest not yet open) revives
+      // at the handles; only the first run (hotspot 32 still active) revives
       // object 77, so the page it holds is never taken twice.
       {kLocationInsideHut, kAnyItem, kRingHandles, {flags(74, 75) == 1},
-       {onlyIf({sceneOpen(kLocationHutChest) == 0}, {setAlive(77, 1)}), setSceneOpen(kLocationHutChest, 1),
+       {onlyIf({hotspotActive(32) == 1}, {setAlive(77, 1)}), setSceneOpen(kLocationHutChest, 1),
         setHotspot(32, 0), hintDone(121), spoofAt(1066, 478)}},
 
       {kLocationHutChest, item(68), kChestCloth, {},

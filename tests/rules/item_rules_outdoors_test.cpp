@@ -117,19 +117,27 @@ TEST_F(RulesTest, FourEnginePartsThenTheCanisterMakeTheBoatReady) {
 }
 
 TEST_F(RulesTest, HutHandlesOpenTheChestAndItsPageNeverComesBack) {
-  model.InvetoryObject[61].taken = 1;
-  model.InvetoryObject[62].taken = 1;
-  press(kLocationInsideHut, 1000, 500, 62);
-  EXPECT_EQ(press(kLocationInsideHut, 1000, 500, 61), (Log{"release", "spoof 1066 478", "flush"}));
-  EXPECT_EQ(model.logicScene[kLocationHutChest].sceneOpen, 1);
-  EXPECT_EQ(model.logicHotspot[32].isActive, 0);
-  EXPECT_EQ(model.logicObject[77].isAlive, 1);
-  EXPECT_EQ(model.logicHint[121].status, 1);
+  const TGameLogic newGame = model;
+  // A new game, and a save with every location open (the chest among them).
+  for (const bool everyLocationOpen : {false, true}) {
+    SCOPED_TRACE(everyLocationOpen ? "every location open" : "a new game");
+    model = newGame;
+    if (everyLocationOpen)
+      for (TLogicScene& location : model.logicScene) location.sceneOpen = 1;
+    model.InvetoryObject[61].taken = 1;
+    model.InvetoryObject[62].taken = 1;
+    press(kLocationInsideHut, 1000, 500, 62);
+    EXPECT_EQ(press(kLocationInsideHut, 1000, 500, 61), (Log{"release", "spoof 1066 478", "flush"}));
+    EXPECT_EQ(model.logicScene[kLocationHutChest].sceneOpen, 1);
+    EXPECT_EQ(model.logicHotspot[32].isActive, 0);
+    EXPECT_EQ(model.logicObject[77].isAlive, 1);
+    EXPECT_EQ(model.logicHint[121].status, 1);
 
-  model.logicObject[77].isAlive = 0;  // taken
-  model.InvetoryObject[64].taken = 1;
-  EXPECT_EQ(press(kLocationInsideHut, 1000, 500, 64), (Log{"spoof 1066 478", "release", "flush"}));
-  EXPECT_EQ(model.logicObject[77].isAlive, 0);
+    model.logicObject[77].isAlive = 0;  // taken
+    model.InvetoryObject[64].taken = 1;
+    EXPECT_EQ(press(kLocationInsideHut, 1000, 500, 64), (Log{"spoof 1066 478", "release", "flush"}));
+    EXPECT_EQ(model.logicObject[77].isAlive, 0);
+  }
 }
 
 TEST_F(RulesTest, ChestLocksReviveTheirObjectOnlyOnce) {
