@@ -87,6 +87,9 @@ int32_t TGui::checkInput(TScene& scene) {
       requestFade(scene.backInTime, kFadeToLocation, kFadeWhite);
       playEffect(gSounds->soundPortal);
     } else {
+      // Sound: a way back of -1 would start a fade that is refused anyway,
+      // and the portal sound without a journey would mislead the player;
+      // the crystal only says so in the log.
       io_print("time crystal of location " + txt_from_int(scene.sceneID) + " leads nowhere");
     }
   }

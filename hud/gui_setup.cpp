@@ -36,7 +36,8 @@ constexpr MapIconRow kMapIconRows[kMapIcons] = {
     {"Tor", 593, 560, 0},
 };
 
-// The smoke ring around the hint picture (display positions).
+// The smoke ring around the hint picture, in layout positions (drawn less
+// gScreenOffsetX).
 constexpr TVector2 kSmokeRing[kHintSmokePuffs] = {
     {539, 225}, {450, 283}, {472, 382}, {543, 419}, {652, 436}, {586, 427}, {511, 403}, {494, 247}, {446, 331},
     {809, 364}, {592, 225}, {738, 249}, {720, 427}, {777, 403}, {831, 308}, {796, 240}, {721, 218}, {644, 207},
