@@ -4,9 +4,13 @@
 //   glimmerhold_savegame <player> <location> [item ...]
 // The per-user folder is the game's own (XDG_DATA_HOME or HOME).
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "frontend/profile_names.h"
 #include "logic/game_ids.h"
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
@@ -16,14 +20,43 @@
 
 namespace {
 constexpr int32_t kTimeCrystalLocation = 36;  // the one location of type 3
+constexpr int kUsageStatus = 2;
+constexpr size_t kMaxIdDigits = 9;  // fits an int32_t
+
+// A whole decimal number from 0 to count - 1, or -1 when the text is none.
+int32_t idArgument(std::string_view text, int32_t count) {
+  const bool digits = !text.empty() && text.size() <= kMaxIdDigits &&
+                      std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const int32_t id = digits ? txt_to_int(text) : -1;
+  return id < count ? id : -1;
+}
+
+int refuse(const std::string& what, const char* argument) {
+  std::fprintf(stderr, "glimmerhold_savegame: %s, not \"%s\"\n", what.c_str(), argument);
+  return kUsageStatus;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s <player> <location> [item ...]\n", argv[0]);
-    return 2;
+    return kUsageStatus;
   }
+  // Everything is checked before anything is written: the name as the name
+  // entry makes it, the ids within the model's arrays.
   const std::string player = argv[1];
+  if (!isProfileName(player))
+    return refuse("the player name must be 1 to 10 of the letters a-z, A-Z and blanks", argv[1]);
+  const int32_t locationId = idArgument(argv[2], kNumberOfLocations);
+  if (locationId < 0)
+    return refuse("the location must be a whole number from 0 to " + txt_from_int(kNumberOfLocations - 1), argv[2]);
+  std::vector<int32_t> items;
+  for (int i = 3; i < argc; ++i) {
+    items.push_back(idArgument(argv[i], kNumberOfInventoryItems));
+    if (items.back() < 0)
+      return refuse("an item must be a whole number from 0 to " + txt_from_int(kNumberOfInventoryItems - 1), argv[i]);
+  }
+
   TSettings settings;
   settings.initSettings();
   io_create_dir(settings.saveDataFolder, 1);
@@ -35,13 +68,13 @@ int main(int argc, char** argv) {
   registerLogicClasses();
   TGameLogic model;
   model.createNewGame();
-  model.currentSceneID = txt_to_int(argv[2]);
+  model.currentSceneID = locationId;
   model.currentSceneType = model.currentSceneID == kTimeCrystalLocation ? 3 : 0;
   model.previousScene = model.currentSceneID;
   for (TLogicScene& location : model.logicScene) location.sceneOpen = 1;
   for (TLogicScene& minigame : model.logicMinigame) minigame.sceneOpen = 1;
   for (TLogicHotspot& hotspot : model.logicHotspot) hotspot.isActive = 1;
-  for (int i = 3; i < argc; ++i) model.InvetoryObject[txt_to_int(argv[i])].taken = 1;
+  for (const int32_t item : items) model.InvetoryObject[item].taken = 1;
 
   std::string error;
   if (!saveGameLogicFile(model, settings.saveFilePath(player), &error)) {
