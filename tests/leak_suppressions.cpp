@@ -3,6 +3,10 @@
 
 extern "C" const char* __lsan_default_suppressions();
 
-// libvorbis 1.3.7 keeps 8 bytes when ov_open_callbacks fails on some damaged
-// streams; the caller has nothing to free.
-extern "C" const char* __lsan_default_suppressions() { return "leak:_bisect_forward_serialno\n"; }
+// libvorbisfile 1.3.7 keeps 8 bytes when ov_open_callbacks fails on some
+// damaged chained streams; the caller has nothing to free. The function that
+// allocates them is internal to the library, and the stripped library shows
+// only its exported frames, so the leak is named by the one it is called
+// from. That also hides what a decoder keeps when ov_clear is missing:
+// tests/platform_audio/ogg_decoders_test.cpp counts open decoders instead.
+extern "C" const char* __lsan_default_suppressions() { return "leak:ov_open_callbacks\n"; }
