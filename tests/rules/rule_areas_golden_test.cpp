@@ -1,0 +1,121 @@
+// Every rule row with an area, pressed at its edges: a fresh new game per
+// press, set up so that the row's conditions hold and its item is held; the
+// press goes through the script's press entry. The outcome is what the
+// effects did and what changed in the model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logic/game_ids.h"
+#include "logic/game_logic.h"
+#include "logic/rules/registry.h"
+#include "logic/rules/script.h"
+#include "model_changes.h"
+#include "support/edge_trace.h"
+#include "support/golden.h"
+#include "support/recording_effects.h"
+
+namespace {
+
+int32_t& valueOf(TGameLogic& m, rules::Reads what, int32_t index) {
+  using rules::Reads;
+  switch (what) {
+    case Reads::Flag: return m.logicFlag[index];
+    case Reads::SceneOpen: return m.logicScene[index].sceneOpen;
+    case Reads::SceneVisited: return m.logicScene[index].sceneVisited;
+    case Reads::MinigameOpen: return m.logicMinigame[index].sceneOpen;
+    case Reads::ObjectAlive: return m.logicObject[index].isAlive;
+    case Reads::HotspotActive: return m.logicHotspot[index].isActive;
+    case Reads::ObjectiveActive: return m.logicObjective[index].isActive;
+    case Reads::MazePiece: return m.journalMazeItem[index];
+    case Reads::TutorialShown: break;
+  }
+  return m.tutorialTimeShow;
+}
+
+// Makes the condition hold for every index it reads.
+void satisfy(TGameLogic& m, const rules::Condition& c) {
+  for (int32_t i = c.value.first; i <= c.value.last; ++i) {
+    int32_t& v = valueOf(m, c.value.what, i);
+    switch (c.compare) {
+      case rules::Compare::Equal: v = c.operand; break;
+      case rules::Compare::NotEqual:
+        if (v == c.operand) v = c.operand + 1;
+        break;
+      case rules::Compare::Greater:
+        if (v <= c.operand) v = c.operand + 1;
+        break;
+    }
+  }
+}
+
+// The conditions of the effects that run only when they hold.
+void satisfyEffects(TGameLogic& m, const std::vector<rules::Effect>& effects) {
+  for (const rules::Effect& e : effects) {
+    for (const rules::Condition& c : e.when) satisfy(m, c);
+    satisfyEffects(m, e.then);
+  }
+}
+
+// The item a row answers to: its own, or for a row that takes any item the
+// first one that no other row of the location names; -1 for an empty hand.
+int32_t heldFor(const rules::Rule& row, const std::vector<const rules::Rule*>& rows) {
+  if (!row.held.any) return row.held.from;
+  for (int32_t k = 0;; ++k) {
+    bool named = false;
+    for (const rules::Rule* other : rows) named = named || (!other->held.any && other->held.from <= k && k <= other->held.to);
+    if (!named) return k;
+  }
+}
+
+// The new game with the row's conditions (and those of its conditional
+// effects) made true and its item taken.
+TGameLogic setUpFor(const rules::Rule& row, int32_t held) {
+  TGameLogic m;
+  m.createNewGame();
+  satisfyEffects(m, row.effects);
+  for (const rules::Condition& c : row.when) satisfy(m, c);
+  if (held >= 0) m.InvetoryObject[held].taken = 1;
+  return m;
+}
+
+// One press at screen point (x, y) with `held` on the cursor.
+std::string pressFor(const TGameLogic& start, int32_t held, int32_t location, int32_t x, int32_t y) {
+  TGameLogic m = start;
+  RecordingEffects effects;
+  rules::answerPress(m, effects, rules::Press{x, y, 0, held}, location, {});
+  std::vector<std::string> lines = modelChanges(modelFields(start), modelFields(m));
+  lines.insert(lines.end(), effects.log.begin(), effects.log.end());
+  return joinOutcome(lines);
+}
+
+std::string rowsTrace(const char* kind, const std::vector<const rules::Rule*>& (*rowsOf)(int32_t)) {
+  std::string trace;
+  for (int32_t location = 0; location < kNumberOfLocations; ++location) {
+    int32_t number = 0;
+    const std::vector<const rules::Rule*>& rows = rowsOf(location);
+    for (const rules::Rule* row : rows) {
+      ++number;
+      if (row->where.anywhere) continue;
+      const int32_t held = heldFor(*row, rows);
+      const TGameLogic start = setUpFor(*row, held);
+      std::string name = std::string(kind) + " location " + std::to_string(location) + " row " + std::to_string(number);
+      if (held >= 0) name += std::string(row->held.any ? ", any item: held " : ", held ") + std::to_string(held);
+      const rules::Area& a = row->where;
+      trace += edgeTrace({name, a.xFrom, a.xTo, a.yFrom, a.yTo},
+                         [&](int32_t x, int32_t y) { return pressFor(start, held, location, x, y); });
+    }
+  }
+  return trace;
+}
+
+TEST(RuleAreasGolden, EmptyHandRowsAtTheirEdges) {
+  EXPECT_TRUE(matches_golden("edges/empty_hand_rules.txt", rowsTrace("empty-hand", rules::emptyHandRules)));
+}
+
+TEST(RuleAreasGolden, ItemRowsAtTheirEdges) {
+  EXPECT_TRUE(matches_golden("edges/item_rules.txt", rowsTrace("item", rules::itemRules)));
+}
+
+}  // namespace
