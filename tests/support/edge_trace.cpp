@@ -37,3 +37,23 @@ std::string edgeTrace(const EdgeArea& area, const EdgePress& press) {
     trace += pressLine(midX, y, outcome(midX, y), centre);
   return trace;
 }
+
+std::string edgeBandTrace(const EdgeBand& band, const EdgePress& press) {
+  auto outcome = [&](int32_t x, int32_t y) {
+    const std::string text = press(x, y);
+    return text.empty() ? std::string("nothing") : text;
+  };
+  std::string trace = std::string(kGoldenSection) + band.name + ": centre " + number(band.centreX) + "," +
+                      number(band.centreY) + ", d " + number(band.dFrom) + ".." + number(band.dTo) + "\n";
+  const int32_t mid = (band.dFrom + band.dTo) / 2;
+  const std::string centre = outcome(band.centreX + mid, band.centreY);
+  trace += "press " + number(band.centreX + mid) + "," + number(band.centreY) + " centre -> " + centre + "\n";
+  for (bool down : {false, true}) {
+    for (int32_t d : {band.dFrom - 1, band.dFrom, band.dFrom + 1, band.dTo - 1, band.dTo, band.dTo + 1}) {
+      const int32_t x = down ? band.centreX : band.centreX + d;
+      const int32_t y = down ? band.centreY + d : band.centreY;
+      trace += pressLine(x, y, outcome(x, y), centre);
+    }
+  }
+  return trace;
+}

@@ -33,5 +33,16 @@ using EdgePress = std::function<std::string(int32_t x, int32_t y)>;
 // its bounds.
 std::string edgeTrace(const EdgeArea& area, const EdgePress& press);
 
+// A band of distances from a centre (a ring): presses on the rays to the
+// right and downwards at each bound's three distances, after one press in
+// the band's middle on the first ray.
+//   == gate ring 2: centre 640,329, d 53..118
+struct EdgeBand {
+  std::string name;
+  int32_t centreX = 0, centreY = 0;
+  int32_t dFrom = 0, dTo = 0;
+};
+std::string edgeBandTrace(const EdgeBand& band, const EdgePress& press);
+
 // "a; b; c" of the lines, "nothing" when there are none.
 std::string joinOutcome(const std::vector<std::string>& lines);
