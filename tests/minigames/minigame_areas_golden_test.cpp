@@ -358,6 +358,7 @@ TEST_F(MinigameAreasGolden, Lab) {
   auto acidReady = m;
   acidReady.cele3Facute = 1;
   acidReady.statusBorcan3 = 5;
+  for (int32_t k = 3; k < 6; ++k) acidReady.pahar[k].isFill = 1;  // the three mixed colours made
   for (size_t i = 0; i < m.pahar.size(); ++i) {
     const TPahar& g = m.pahar[i];
     trace += area(i < 3 ? m : acidReady, "glass " + text(static_cast<int32_t>(i)) + (i < 3 ? ", mixing" : ", acid sequence"),
