@@ -11,9 +11,9 @@
 #include "logic/game_logic.h"
 #include "logic/rules/registry.h"
 #include "logic/rules/script.h"
-#include "model_changes.h"
 #include "support/edge_trace.h"
 #include "support/golden.h"
+#include "support/model_fields.h"
 #include "support/recording_effects.h"
 
 namespace {
