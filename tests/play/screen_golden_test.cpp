@@ -238,7 +238,7 @@ protected:
 TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   // Found before the save: more items than the bar's six slots (two with the
   // other spelling of the archive's name), two journal pages (the maze page
-  // with three of its pieces), every way open.
+  // with all its pieces), every way open.
   TGameLogic model;
   model.createNewGame();
   model.currentSceneID = kLocationRoadCar;
@@ -249,7 +249,7 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   model.logicJournal[3].pageNumber = 1;
   model.logicJournal[6].taken = 1;
   model.logicJournal[6].pageNumber = 2;
-  for (int32_t piece : {0, 4, 8}) model.journalMazeItem[piece] = 1;
+  for (int32_t& piece : model.journalMazeItem) piece = 1;
   std::string error;
   ASSERT_TRUE(saveGameLogicFile(model, savePath(), &error)) << error;
 
