@@ -2,7 +2,9 @@
 // font as the game measures it, fits the box it is written into, on either
 // display width, and lies on a part of that box's picture whose colour sets
 // it off: the story and dialogue lines, the captions, the list of objects to
-// find and the journal's objectives.
+// find, the journal's objectives and page counter, the item-found box, the
+// inventory tooltip, the map's place names, and the menu's player name,
+// profile list and name entry.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "archive/stream_factories.h"
+#include "frontend/menu.h"
 #include "frontend/story.h"
 #include "game_folder_files.h"
+#include "hud/gui.h"
 #include "logic/game_logic.h"
 #include "logic/new_game_tables.h"
 #include "logic/rules/minigame_completion.h"
@@ -37,6 +41,18 @@ constexpr int kListRows[] = {691, 713, 735};
 constexpr int kListColumnStep = 172;
 constexpr int kObjectiveX = 253, kObjectiveY = 150, kObjectiveStep = 22;
 constexpr int kPortraitX = 478, kPortraitY = 400;
+constexpr int kCounterX = 839, kCounterY = 579;
+constexpr int kItemBoxX = 471, kItemBoxY = 226, kItemNameX = 616, kItemNameY = 251;
+// The tooltip and its text, from the mouse; the mouse over the first slot's middle.
+constexpr int kTooltipDx = -10, kTooltipDy = -25, kTooltipTextDy = -21, kSlotMiddle = 37;
+constexpr int kMapX = 328, kMapY = 10, kIconNameDx = 90;
+constexpr int kFirstMapIcon = 3;  // icons 0-2 are on the second map, 3-6 on the first
+constexpr int kProfilesButtonX = 150, kProfilesButtonY = 272, kPlayerNameCentreX = 350, kPlayerNameY = 278;
+constexpr int kProfilesPanelX = 446, kProfilesPanelY = 82, kProfileListX = 530, kProfileListY = 235;
+constexpr int kProfileListStep = 40;
+constexpr int kNamePanelX = 437, kNamePanelY = 167, kNameEntryCentreX = 639, kNameEntryY = 250;
+// The widest and a narrow name the name entry accepts (1 to 10 letters and blanks).
+constexpr const char* kPlayerNames[] = {"WWWWWWWWWW", "Anna", "Mm Mm Mm M"};
 // What the 1024-wide display shows of the layout.
 constexpr int kNarrowLeft = 128, kNarrowRight = 1152;
 // Room kept between a line and the edge of its box, or what is drawn beside it.
@@ -54,7 +70,8 @@ constexpr const char* kOtherCaptions[] = {
     "Dort kann ich noch nicht hin.",
 };
 
-enum class Ink { Black, White };
+// The luminance of the text's colour.
+enum class Ink { Black = 0, Yellow = 226, White = 255 };
 
 // A picture as the game places it, and the ink of the lines written on it.
 struct Box {
@@ -124,6 +141,9 @@ protected:
     ASSERT_TRUE(story_.fontIntro);
     ASSERT_TRUE(story_.storyBoard);
     logic_.createNewGame();
+    ASSERT_EQ(gui_.init(), 0);
+    ASSERT_EQ(gui_.loadGraphics(), 0);
+    ASSERT_EQ(menu_.loadGraphics(), 0);
   }
   void TearDown() override {
     gfx_set_image_font(nullptr);
@@ -208,9 +228,79 @@ protected:
     return c;
   }
 
+  // The name of every inventory item at (616, 251) in the item-found box.
+  Case itemFound() {
+    Case c{"item-found box", {gui_.imageMsgItemFound, kItemBoxX, kItemBoxY, Ink::White}, scene_.font, {}};
+    for (const TInventoryObject& item : logic_.InvetoryObject)
+      c.lines.push_back({item.name, kItemNameX, kItemNameY, c.box.x, c.box.right()});
+    return c;
+  }
+
+  // The name of every inventory item in the tooltip over the first slot.
+  Case tooltip() {
+    const int mx = static_cast<int>(gui_.posSlot[0].X) + kSlotMiddle;
+    const int my = static_cast<int>(gui_.posSlot[0].Y) + kSlotMiddle;
+    Case c{"inventory tooltip", {gui_.imageTooltip, mx + kTooltipDx, my + kTooltipDy, Ink::White}, scene_.font, {}};
+    for (const TInventoryObject& item : logic_.InvetoryObject)
+      c.lines.push_back({item.name, mx, my + kTooltipTextDy, c.box.x, c.box.right()});
+    return c;
+  }
+
+  // The name of the icon under the mouse, right of it on the map it belongs to.
+  Case map(const Image& picture, int firstIcon, int lastIcon) {
+    Case c{"map", {picture, kMapX, kMapY, Ink::Black}, scene_.font, {}};
+    for (int k = firstIcon; k <= lastIcon; ++k) {
+      const TMapIcon& icon = gui_.mapIcon[static_cast<size_t>(k)];
+      c.lines.push_back({icon.Name, icon.Rect.X + kIconNameDx, icon.Rect.Y, c.box.x, c.box.right()});
+    }
+    return c;
+  }
+
+  Case journalCounter() {
+    Case c{"journal page counter", {picture("gui/jurnal.png"), 0, 0, Ink::Black}, scene_.font, {}};
+    const std::string widest = std::to_string(kNumberOfJournalPages) + " / " + std::to_string(kNumberOfJournalPages);
+    c.lines.push_back({widest, kCounterX, kCounterY, c.box.x, c.box.right()});
+    return c;
+  }
+
+  // The main menu writes the player's name in the font that is current: the
+  // menu's list font, or the game's after a game.
+  Case playerName(const Font& font) {
+    Case c{"player name on the main menu", {menu_.imageMenuButton[kButtonProfiles], kProfilesButtonX, kProfilesButtonY,
+                                             Ink::White},
+           font, {}};
+    for (const char* name : kPlayerNames)
+      c.lines.push_back({name, kPlayerNameCentreX - width_in(font, name) / 2, kPlayerNameY, c.box.x, c.box.right()});
+    return c;
+  }
+
+  // Every name in each of the five places, the chosen one yellow.
+  Case profileList(Ink ink) {
+    Case c{"profile list", {menu_.imageMenuWindow[kMenuProfiles - 1], kProfilesPanelX, kProfilesPanelY, ink},
+           menu_.fontProfilesList, {}};
+    for (const char* name : kPlayerNames) {
+      for (int i = 0; i < kProfileSlots; ++i)
+        c.lines.push_back({name, kProfileListX, kProfileListY + kProfileListStep * i, c.box.x, c.box.right()});
+    }
+    return c;
+  }
+
+  // The typed name centred, the cursor after it.
+  Case nameEntry() {
+    Case c{"name entry", {menu_.imageMenuWindow[kMenuNameEntry - 1], kNamePanelX, kNamePanelY, Ink::Black},
+           menu_.fontNewProfile, {}};
+    for (const char* name : kPlayerNames) {
+      const int x = kNameEntryCentreX - width_in(c.font, name) / 2;
+      c.lines.push_back({std::string(name) + "_", x, kNameEntryY, c.box.x, c.box.right()});
+    }
+    return c;
+  }
+
   TScene scene_;
   TStory story_;
   TGameLogic logic_;
+  TGui gui_;
+  TMenu menu_;
 };
 
 }  // namespace
@@ -219,13 +309,27 @@ TEST_F(TextFit, EveryLineFitsItsBoxAndStandsOutFromIt) {
   std::vector<std::string> labels, names;
   read_levels(labels, names);
   ASSERT_FALSE(HasFatalFailure());
-  const std::vector<Case> cases = {intro(), dialogue(), captions(labels), list(names), journal()};
+  const std::vector<Case> cases = {intro(),
+                                   dialogue(),
+                                   captions(labels),
+                                   list(names),
+                                   journal(),
+                                   journalCounter(),
+                                   itemFound(),
+                                   tooltip(),
+                                   map(gui_.imageMap1UI, kFirstMapIcon, kMapIcons - 1),
+                                   map(gui_.imageMap2UI, 0, kFirstMapIcon - 1),
+                                   playerName(menu_.fontProfilesList),
+                                   playerName(scene_.font),
+                                   profileList(Ink::White),
+                                   profileList(Ink::Yellow),
+                                   nameEntry()};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.box.picture);
     ASSERT_FALSE(c.lines.empty());
     const int size = gfx_font_size(c.font);
-    const int inkLuminance = c.box.ink == Ink::Black ? 0 : 255;
+    const int inkLuminance = static_cast<int>(c.box.ink);
     const std::vector<uint32_t>& pixels = c.box.picture->FramePixels(0);
     const int pictureWidth = gfx_image_width(c.box.picture);
     for (const Line& line : c.lines) {

@@ -18,7 +18,10 @@ enum class Look {
   HudBar,        // transparent top right corner and inventory window, so what lies under them shows
   Book,          // pale opaque page area with a transparent margin, its name in the bottom-left corner
   CaptionBar,    // dark RGB PNG, its name small at the left end (white captions are centred on it)
-  TextBox,       // pale, its name small in the bottom-right corner (black lines run across its middle)
+  TextBox,       // pale, its name small in the bottom-right corner (black text is written across it)
+  DarkPanel,     // dark, its name small in the top-left corner (white text is written below it)
+  DarkStrip,     // dark and unnamed (the white name of the item under the mouse fills it)
+  NameButton,    // a dark band across the top, its name small at the band's bottom left (the player's name is written on it)
   ListBoard,     // dark, its name small along the top (the white list of objects to find fills the rest)
   Frame,         // an opaque band along the edges around a transparent middle
   ProbeCursor,   // black (transparent when masked) with an arrow in the top-left

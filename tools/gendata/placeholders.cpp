@@ -28,6 +28,8 @@ constexpr int kCornerLabelMargin = 8;
 // The inventory board shows through the bottom bar's window from its row 67
 // on; the list of objects to find starts at row 85.
 constexpr int kListBoardLabelY = 71;
+// The main menu's buttons show from their top edge down to this row.
+constexpr int kMenuButtonBandBottom = 70;
 
 // Where the safe's pocket picture is drawn, and its coin compartments (x, y, w, h).
 constexpr int kPocketsX = 724;
@@ -69,6 +71,11 @@ std::string spelt_out(const std::string& text) {
     }
   }
   return out;
+}
+
+// A quarter of the colour's brightness: under white text, and still telling the pictures apart.
+uint32_t dark_of(uint32_t colour) {
+  return rgba((colour >> 16 & 0xff) / 4, (colour >> 8 & 0xff) / 4, (colour & 0xff) / 4);
 }
 
 uint32_t grey_of(uint32_t colour) {
@@ -159,6 +166,23 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       canvas.text(w - kCornerLabelMargin - text_width(label) * kCornerLabelScale,
                   h - kCornerLabelMargin - kGlyphHeight * kCornerLabelScale, label, kCornerLabelScale, kInk);
       break;
+    case Look::DarkPanel:
+      canvas.fill_rect(0, 0, w, h, kNight);
+      canvas.frame_rect(0, 0, w, h, 1, kInk);
+      canvas.text(kCornerLabelMargin, kCornerLabelMargin, label, 1, kDimLabel);
+      break;
+    case Look::DarkStrip:
+      canvas.fill_rect(0, 0, w, h, kNight);
+      canvas.frame_rect(0, 0, w, h, 1, kInk);
+      break;
+    case Look::NameButton:
+      // As a menu button, its band reaching up to the top edge: the player's
+      // name is written from row 6 on.
+      canvas.fill_rect(20, 0, w - 40, kMenuButtonBandBottom, dark_of(fill));
+      canvas.frame_rect(20, 0, w - 40, kMenuButtonBandBottom, 1, kInk);
+      canvas.text(20 + kCornerLabelMargin, kMenuButtonBandBottom - kCornerLabelMargin - kGlyphHeight, label, 1,
+                  kDimLabel);
+      break;
     case Look::ListBoard:
       canvas.fill_rect(0, 0, w, h, kNight);
       canvas.frame_rect(0, 0, w, h, 1, kInk);
@@ -168,7 +192,7 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       // The main menu's rectangles are taller than the step between them;
       // each later one covers the lower part of the one before, so only the
       // top band of a picture shows.
-      labelled_box(canvas, 20, 8, w - 40, std::min(h - 8, 62), fill, label);
+      labelled_box(canvas, 20, 8, w - 40, std::min(h, kMenuButtonBandBottom) - 8, fill, label);
       break;
     case Look::CheckMark:
       for (int i = 0; i < w / 2; ++i) {
