@@ -51,6 +51,8 @@ TEST(Savegame, RefusesWhatTheGameCouldNotUseAndWritesNothing) {
   const char* const kName = "the player name must be 1 to 10 of the letters a-z, A-Z and blanks, not ";
   const char* const kLocation = "the location must be a whole number from 0 to 85, not ";
   const char* const kItem = "an item must be a whole number from 0 to 95, not ";
+  const char* const kHidden =
+      "the location must not be a hidden-object location (save the one it is entered from and go in), not ";
   const Case cases[] = {
       {"../../evil 5", kName},
       {"'' 5", kName},
@@ -62,10 +64,13 @@ TEST(Savegame, RefusesWhatTheGameCouldNotUseAndWritesNothing) {
       {"Anna -1", kLocation},
       {"Anna 86", kLocation},
       {"Anna 4294967301", kLocation},
-      {"Anna 5 -5", kItem},
-      {"Anna 5 3 96", kItem},
-      {"Anna 5 x", kItem},
-      {"Anna 5 +3", kItem},
+      {"Anna 2", kHidden},
+      {"Anna 21 3", kHidden},
+      {"Anna 78", kHidden},
+      {"Anna 4 -5", kItem},
+      {"Anna 4 3 96", kItem},
+      {"Anna 4 x", kItem},
+      {"Anna 4 +3", kItem},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

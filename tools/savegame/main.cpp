@@ -1,6 +1,7 @@
 // Writes the profile list and a save file for tools/screenshots.sh: a new
-// game's model standing in the given location, with every location and minigame open and
-// the given items in the inventory. Usage:
+// game's model standing in the given location (never a hidden-object one, as
+// in the game's own saves), with every location and minigame open and the
+// given items in the inventory. Usage:
 //   glimmerhold_savegame <player> <location> [item ...]
 // The per-user folder is the game's own (XDG_DATA_HOME or HOME).
 
@@ -14,6 +15,7 @@
 #include "logic/game_ids.h"
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
+#include "logic/hint_table.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "state/settings.h"
@@ -29,6 +31,15 @@ int32_t idArgument(std::string_view text, int32_t count) {
                       std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   const int32_t id = digits ? txt_to_int(text) : -1;
   return id < count ? id : -1;
+}
+
+// The game never saves a hidden-object location as the one on screen: its
+// saves there name the location it was entered from. Continued, such a save
+// would load the location without choosing the objects to find, so an empty
+// list would count as cleared and the reward would show at once.
+bool isHiddenObjectLocation(int32_t id) {
+  return std::any_of(kHiddenObjectRewards.begin(), kHiddenObjectRewards.end(),
+                     [id](const THiddenObjectRewards& rewards) { return rewards.location == id; });
 }
 
 int refuse(const std::string& what, const char* argument) {
@@ -50,6 +61,9 @@ int main(int argc, char** argv) {
   const int32_t locationId = idArgument(argv[2], kNumberOfLocations);
   if (locationId < 0)
     return refuse("the location must be a whole number from 0 to " + txt_from_int(kNumberOfLocations - 1), argv[2]);
+  if (isHiddenObjectLocation(locationId))
+    return refuse("the location must not be a hidden-object location (save the one it is entered from and go in)",
+                  argv[2]);
   std::vector<int32_t> items;
   for (int i = 3; i < argc; ++i) {
     items.push_back(idArgument(argv[i], kNumberOfInventoryItems));
