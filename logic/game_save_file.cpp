@@ -3,6 +3,7 @@
 #include "persist/persist.h"
 #include "platform/files.h"
 #include "platform/stream.h"
+#include "platform/text.h"
 
 bool saveGameLogicFile(const TGameLogic& model, const std::string& path, std::string* error) {
   std::string text;
@@ -40,14 +41,22 @@ TGameLoadResult loadGameLogicFile(const std::string& path) {
   return gameLogicFromSaveBytes(bytes);
 }
 
-bool setAsideSaveFile(const std::string& path, std::string* error) {
+bool setAsideSaveFile(const std::string& path, std::string* aside, std::string* error) {
   if (io_file_type(path) == 0) return true;
   std::string bytes;
   if (!io_read_whole_file(path, bytes)) {
     if (error) *error = "cannot be read";
     return false;
   }
-  if (!io_replace_file_atomically(path + ".bad", bytes, error)) return false;
+  // Sound: a second refused save must not replace the first one set aside,
+  // so each gets a name of its own.
+  std::string name = path + ".bad";
+  bool taken = true;
+  for (int32_t number = 2; !io_write_new_file(name, bytes, &taken, error); ++number) {
+    if (!taken) return false;
+    name = path + ".bad" + txt_from_int(number);
+  }
+  if (aside) *aside = name;
   if (!io_delete_file(path)) {
     if (error) *error = "cannot be deleted";
     return false;

@@ -49,6 +49,13 @@ std::string io_file_identity(const std::string& path);
 // temporary file is removed, false is returned and `error` says why.
 bool io_replace_file_atomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 
+// Creates a file that must not exist yet and writes the bytes to disk
+// (flushed). Never replaces anything: when the name is taken (also by a name
+// that differs only in case) `taken` is set and false returned. On any other
+// failure nothing is left at the name, false is returned and `error` says why.
+bool io_write_new_file(const std::string& path, const std::string& bytes, bool* taken,
+                       std::string* error = nullptr);
+
 // Deletes the temporary files that io_replace_file_atomically leaves behind
 // when the program is killed mid-write (name + ".tmp-" + six characters) in
 // one folder; other files are never touched. Returns how many were deleted.

@@ -48,9 +48,10 @@ void setAsideSaveNotContinued(bool refusedByTheMenu) {
   if (save.model && !refusedByTheMenu) return;
   const std::string what = save.model ? "save file not continued" : "unreadable save file";
   const std::string why = save.model ? "its game could not be set up" : save.reason;
+  std::string aside;
   std::string error;
-  if (setAsideSaveFile(path, &error)) {
-    io_print(what + " set aside: " + path + ".bad: " + why);
+  if (setAsideSaveFile(path, &aside, &error)) {
+    io_print(what + " set aside: " + aside + ": " + why);
   } else {
     io_print(what + " not set aside: " + path + ": " + error);
   }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "logic/game_save.h"
 #include "persist/persist.h"
@@ -67,12 +68,43 @@ TEST(GameSaveFile, UnreadableSaveIsSetAside) {
   TempDir dir;
   const std::string path = dir.file("saveAnna.bmo");
   dir.write("saveAnna.bmo", "damaged");
-  dir.write("saveAnna.bmo.bad", "older");
+  std::string aside;
   std::string error;
-  ASSERT_TRUE(setAsideSaveFile(path, &error)) << error;
+  ASSERT_TRUE(setAsideSaveFile(path, &aside, &error)) << error;
   EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(aside, path + ".bad");
   EXPECT_EQ(dir.read("saveAnna.bmo.bad"), "damaged");
-  EXPECT_TRUE(setAsideSaveFile(path, &error));  // nothing there: nothing to do
+  aside.clear();
+  EXPECT_TRUE(setAsideSaveFile(path, &aside, &error));  // nothing there: nothing to do
+  EXPECT_EQ(aside, "");
+}
+
+// Files set aside before are never replaced: each new one takes the first
+// free number, and a name taken in another case counts as taken.
+TEST(GameSaveFile, ASetAsideSaveNeverReplacesAnOlderOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // files already set aside
+    const char* goesTo;
+  };
+  for (const Case& c : {
+           Case{"one before", {"saveAnna.bmo.bad"}, "saveAnna.bmo.bad2"},
+           Case{"two before", {"saveAnna.bmo.bad", "saveAnna.bmo.bad2"}, "saveAnna.bmo.bad3"},
+           Case{"a gap", {"saveAnna.bmo.bad", "saveAnna.bmo.bad3"}, "saveAnna.bmo.bad2"},
+           Case{"another case", {"SAVEANNA.BMO.BAD"}, "saveAnna.bmo.bad2"},
+       }) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    for (const std::string& older : c.before) dir.write(older, "older " + older);
+    dir.write("saveAnna.bmo", "damaged");
+    std::string aside;
+    std::string error;
+    ASSERT_TRUE(setAsideSaveFile(dir.file("saveAnna.bmo"), &aside, &error)) << error;
+    EXPECT_EQ(aside, dir.file(c.goesTo));
+    EXPECT_EQ(dir.read(c.goesTo), "damaged");
+    for (const std::string& older : c.before) EXPECT_EQ(dir.read(older), "older " + older);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("saveAnna.bmo")));
+  }
 }
 
 TEST(GameSaveFile, FailedSaveKeepsTheOldFile) {

@@ -155,6 +155,34 @@ TEST_F(Files, AtomicReplaceFailureKeepsTheOldAndLeavesNoTemporaryFile) {
   EXPECT_FALSE(io_replace_file_atomically("no/such/folder/save.bmo", "data"));  // no reason asked
 }
 
+TEST_F(Files, ANewFileNeverReplacesOne) {
+  bool taken = true;
+  std::string error;
+  ASSERT_TRUE(io_write_new_file("saveAnna.bmo.bad", "first", &taken, &error)) << error;
+  EXPECT_FALSE(taken);
+  EXPECT_EQ(dir.read("saveAnna.bmo.bad"), "first");
+
+  for (const char* name : {"saveAnna.bmo.bad", "SAVEANNA.BMO.BAD"}) {
+    SCOPED_TRACE(name);
+    taken = false;
+    EXPECT_FALSE(io_write_new_file(name, "second", &taken, &error));
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(dir.read("saveAnna.bmo.bad"), "first");
+  }
+  dir.write("real.txt", "real");
+  ASSERT_EQ(symlink(dir.file("real.txt").c_str(), dir.file("link.txt").c_str()), 0);
+  EXPECT_FALSE(io_write_new_file("link.txt", "through the link", &taken, &error));
+  EXPECT_TRUE(taken);
+  EXPECT_EQ(dir.read("real.txt"), "real");
+
+  taken = true;
+  error.clear();
+  EXPECT_FALSE(io_write_new_file("no/such/folder/saveAnna.bmo.bad", "x", &taken, &error));
+  EXPECT_FALSE(taken);
+  EXPECT_NE(error.find("cannot create"), std::string::npos) << error;
+  EXPECT_EQ(names(), (std::vector<std::string>{"link.txt", "real.txt", "saveAnna.bmo.bad"}));
+}
+
 TEST_F(Files, StaleTemporaryFilesOfAKilledWriteAreRemovedAndNothingElse) {
   dir.write("saveAnna.bmo", "save");
   dir.write("saveAnna.bmo.tmp-a1B2c3", "half");
@@ -162,8 +190,11 @@ TEST_F(Files, StaleTemporaryFilesOfAKilledWriteAreRemovedAndNothingElse) {
   dir.write("notes.tmp-1", "too short to be ours");
   dir.write("saveAnna.bmo.tmp-a1B2c3x", "one character too many");
   dir.write("folder.tmp-abcdef/inner.txt", "a folder is never ours");
+  dir.write("saveAnna.bmo.bad", "set aside");
+  dir.write("saveAnna.bmo.bad2", "set aside later");
   EXPECT_EQ(io_remove_stale_temp_files(dir.path().string()), 2);
   EXPECT_EQ(names(), (std::vector<std::string>{"folder.tmp-abcdef", "notes.tmp-1", "saveAnna.bmo",
+                                               "saveAnna.bmo.bad", "saveAnna.bmo.bad2",
                                                "saveAnna.bmo.tmp-a1B2c3x"}));
   EXPECT_EQ(io_remove_stale_temp_files(dir.file("missing")), 0);
 }

@@ -224,6 +224,24 @@ TEST_F(GameStatesTest, ANewGameSetsAnUnreadableSaveAside) {
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
 }
 
+// Two refused saves of one profile, each followed by a new game: the second
+// is set aside beside the first, and the start-up clean-up keeps both.
+TEST_F(GameStatesTest, ASecondUnreadableSaveIsSetAsideBesideTheFirst) {
+  user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged first");
+  startNewGame();
+  user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged second");
+  printed.clear();
+  startNewGame();
+  EXPECT_EQ(io_file_type(savePath()), 0);
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged first");
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad2"), "damaged second");
+  EXPECT_TRUE(printedStarting("unreadable save file set aside: " + savePath() + ".bad2: "));
+
+  gSettings->loadSettings();  // the next start's clean-up of temporary files
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged first");
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad2"), "damaged second");
+}
+
 TEST_F(GameStatesTest, ANewGameLeavesAReadableSaveInPlace) {
   writeSave(7);
   const std::string before = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
