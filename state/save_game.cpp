@@ -16,6 +16,12 @@ bool saveCurrentGame() {
     io_print("game not saved: the player name cannot be part of a file name");
     return false;
   }
+  // Sound: a model the loader would refuse (a minigame entered with no
+  // location before it saves as location -1) never replaces the save there.
+  if (const std::string problem = checkGameLogic(*gGameLogic); !problem.empty()) {
+    io_print("game not saved: " + path + ": the game would not load again: " + problem);
+    return false;
+  }
   if (!gSettings->canWrite()) {
     io_print("game not saved: " + path + ": the per-user folder cannot be written");
     return false;

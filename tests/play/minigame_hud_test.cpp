@@ -192,6 +192,30 @@ TEST_F(MinigameHudTest, AFailedSaveKeepsThePlayerInTheGameAndSaysSo) {
   EXPECT_EQ(sys_mouse_shown(), 0);
 }
 
+// A minigame entered with no location before it would be saved as location
+// -1, which no load accepts: the save that is there stays, and the player is
+// told as for any save that failed.
+TEST_F(MinigameHudTest, YesFromAMinigameWithNoLocationBeforeItKeepsTheOldSave) {
+  writeSave(kEnteredFrom);
+  const std::string before = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
+  onScreen(kDoor);
+  gGameLogic->previousScene = kNoLocation;
+  gGuiMode = kGuiModeIngameMenu;
+  clickLayout(640, 450);  // main menu
+  ASSERT_EQ(gGuiMode, kGuiModeExitFromHoOrMinigame);
+  clickLayout(540, 450);  // Yes
+  EXPECT_TRUE(printedLine("game not saved: " + savePath() +
+                          ": the game would not load again: currentSceneID out of range: -1"));
+  EXPECT_FALSE(printedLine("game saved"));
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), before);
+  EXPECT_EQ(gGameState, kStatePlay);
+  EXPECT_EQ(gGuiMode, kGuiModeNone);
+  EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
+  EXPECT_EQ(gGame->myGui->textToDisplay, "Das Spiel konnte nicht gespeichert werden.");
+  EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
+  EXPECT_EQ(gGameLogic->currentSceneID, kDoor);
+}
+
 TEST_F(MinigameHudTest, AMinigameThatMissesItsPartRefusesPressesButTheInventoryWorks) {
   onScreen(kGate);
   gGameLogic->logicMinigame[kGate].sceneMayBePlayed = 0;

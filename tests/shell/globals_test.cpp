@@ -20,6 +20,7 @@ protected:
     gSettings->loadSettings();
     gfx_open_display(1280, 768, 0, 60, 0);
     gProfile->createNewProfile("Anna");
+    gGameLogic->createNewGame();  // a model that loads again
     printed.clear();
   }
   int closeStatus() {
