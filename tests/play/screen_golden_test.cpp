@@ -137,6 +137,13 @@ constexpr int32_t kPreviousPageX = 716, kPreviousPageY = 583;
 // The help button stands at the display's right edge: 256 pixels further
 // left in the 1024-wide mode.
 constexpr int32_t kHelpX1280 = 1215, kHelpX1024 = 1086, kHelpY = 506;
+// The hint crystal; a continued game starts with its gauge empty, full after
+// five 10-second steps at the normal difficulty.
+constexpr int32_t kCrystalX = 1078, kCrystalY = 683;
+constexpr int32_t kGaugeFillMs = 51000;
+// A press in the location clear of its exits and the HUD: it closes the hint
+// picture.
+constexpr int32_t kClearX = 640, kClearY = 60;
 
 // A new player from the program's start to the first location and back to
 // the menu: the logos, every menu screen, the intro's lines, the tutorial pages, the first
@@ -225,7 +232,8 @@ TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
 
 // A saved game continued from the menu: a location with items in the bar,
 // an item's name under the mouse, the map with a place under the mouse, the
-// journal on the maze page and on a page with a portrait, a hidden-object
+// journal on the maze page and on a page with a portrait, a hint asked for
+// in its location and from another one, a hidden-object
 // location with its list, its exit confirmation, and its reward.
 class SavedGameScreenGoldenTest : public ScreenGoldenTest {
 protected:
@@ -278,6 +286,23 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   capture("journal, a page with a portrait");
   click(kJournalCloseX, kJournalCloseY);
   ASSERT_EQ(gGuiMode, kGuiModeNone);
+
+  // A hint asked for here, where its step is: the puff at the step's point.
+  ticks(kGaugeFillMs / kFrameMs);
+  click(kCrystalX, kCrystalY);
+  ASSERT_EQ(gGame->myGui->isSpoofPlaying, 1);
+  capture("hint in its location, the puff");
+  capture("hint in its location, the puff a frame later");
+  // And from the next location: the step's location in the ring of smoke.
+  goThrough(kLocationFrontGate);
+  ticks(kGaugeFillMs / kFrameMs);
+  click(kCrystalX, kCrystalY);
+  ASSERT_EQ(gGame->myGui->isHintSpoofPlaying, 1);
+  capture("hint for another location, the ring of smoke");
+  capture("hint for another location, the ring a frame later");
+  click(kClearX, kClearY);
+  ASSERT_EQ(gGame->myGui->isHintSpoofPlaying, 0);
+  goThrough(kLocationRoadCar);
 
   goThrough(kLocationCarHiddenObjects);
   closeOverlays();
