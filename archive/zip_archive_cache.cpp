@@ -25,20 +25,6 @@ bool currentName(unzFile file, std::string& name) {
   return true;
 }
 
-bool buildIndex(unzFile file, ZipArchiveCache& cache) {
-  cache.names.clear();
-  int rc = unzGoToFirstFile(file);
-  while (rc == UNZ_OK) {
-    std::string name;
-    unz_file_pos pos{};
-    if (!currentName(file, name) || unzGetFilePos(file, &pos) != UNZ_OK) return false;
-    cache.names.emplace(txt_lower_ascii(name), pos);  // the first of equal names wins, as in a directory walk
-    rc = unzGoToNextFile(file);
-  }
-  cache.indexed = rc == UNZ_END_OF_LIST_OF_FILE;
-  return cache.indexed;
-}
-
 bool walkDirectory(unzFile file, const std::string& name) {
   return unzLocateFile(file, name.c_str(), kCaseInsensitive) == UNZ_OK;
 }
@@ -56,7 +42,7 @@ std::shared_ptr<ZipArchiveCache> zip_archive_cache(const std::string& archiveIde
 
 bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& name) {
   if (!cache || name.size() >= kMaxNameInZip) return walkDirectory(file, name);
-  if (!cache->indexed && !buildIndex(file, *cache)) return walkDirectory(file, name);
+  if (!cache->indexed && !zip_index_archive(file, *cache)) return walkDirectory(file, name);
   const auto hit = cache->names.find(txt_lower_ascii(name));
   if (hit == cache->names.end()) return false;
   unz_file_pos pos = hit->second;
@@ -67,6 +53,21 @@ bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& n
   cache->indexed = false;
   cache->names.clear();
   return walkDirectory(file, name);
+}
+
+bool zip_index_archive(unzFile file, ZipArchiveCache& cache) {
+  cache.names.clear();
+  cache.indexed = false;
+  int rc = unzGoToFirstFile(file);
+  while (rc == UNZ_OK) {
+    std::string name;
+    unz_file_pos pos{};
+    if (!currentName(file, name) || unzGetFilePos(file, &pos) != UNZ_OK) return false;
+    cache.names.emplace(txt_lower_ascii(name), pos);  // the first of equal names wins, as in a directory walk
+    rc = unzGoToNextFile(file);
+  }
+  cache.indexed = rc == UNZ_END_OF_LIST_OF_FILE;
+  return cache.indexed;
 }
 
 void zip_forget_archive_caches() { caches().clear(); }

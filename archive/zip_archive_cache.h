@@ -35,5 +35,9 @@ std::shared_ptr<ZipArchiveCache> zip_archive_cache(const std::string& archiveIde
 // is minizip's own lookup.
 bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& name);
 
+// Lists the archive's central directory into the cache, from its first
+// entry to its end; false (the cache not indexed) when the walk fails.
+bool zip_index_archive(unzFile file, ZipArchiveCache& cache);
+
 // Forgets every archive (tests).
 void zip_forget_archive_caches();

@@ -12,6 +12,7 @@
 #include "platform/system.h"
 #include "state/display_mode.h"
 #include "shell/game.h"
+#include "shell/game_data_check.h"
 #include "shell/globals.h"
 #include "state/game_globals.h"
 #include "state/settings.h"
@@ -43,6 +44,9 @@ int32_t startupSeed(int32_t clockMs) {
 void startGame() {
   startComponents();
   gAppTitle = kTitle;
+  // Sound: without its game folder or picture archive every screen stays
+  // black: the player is told what is missing and where, and the game ends.
+  requireGameData();
   math_set_seed(startupSeed(sys_clock_ms()));  // before the first frame
   gGlobalsMain = std::make_shared<Globals>();
   gGlobalsMain->nou();

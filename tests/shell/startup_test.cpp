@@ -2,7 +2,11 @@
 // choice with its fallbacks, the first start, and the menu's set-up.
 
 #include <algorithm>
+#include <filesystem>
 
+#include <gmock/gmock.h>
+
+#include "frontend/menu.h"
 #include "frontend/story.h"
 #include "logic/game_logic.h"
 #include "platform/exceptions.h"
@@ -156,6 +160,73 @@ TEST_F(StartupTest, NoDisplayAtAllEndsTheProgramWithAReason) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("No display could be opened"), std::string::npos);
+}
+
+// Without its game folder or a readable picture archive every screen would
+// stay black: start-up says what is missing and where, before any window.
+TEST_F(StartupTest, WithoutItsGameFolderOrPictureArchiveTheGameEndsWithAMessage) {
+  const std::string archive = make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", std::string(3000, 'x'))});
+  const std::string noPictures = "Die Bilder konnten nicht geladen werden: " + game.file("graphics.zip");
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"no graphics.zip", [&] { std::filesystem::remove(game.file("graphics.zip")); }, noPictures},
+      {"graphics.zip cut to half", [&] { game.write("graphics.zip", archive.substr(0, archive.size() / 2)); },
+       noPictures},
+      {"graphics.zip without its end record",
+       [&] { game.write("graphics.zip", archive.substr(0, archive.size() - 22)); }, noPictures},
+      {"an empty graphics.zip", [&] { game.write("graphics.zip", ""); }, noPictures},
+      {"graphics.zip of another kind",
+       [&] { game.write("graphics.zip", "\x89PNG\r\n\x1a\n" + std::string(100, 'x')); }, noPictures},
+      {"graphics.zip a folder",
+       [&] {
+         std::filesystem::remove(game.file("graphics.zip"));
+         std::filesystem::create_directory(game.file("graphics.zip"));
+       },
+       noPictures},
+      {"no game folder", [&] { io_set_game_folder(game.file("gone")); },
+       "Der Spielordner konnte nicht gelesen werden: " + game.file("gone")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameGlobals();
+    headless_init();
+    io_set_game_folder(game.path().string());
+    game.write("graphics.zip", archive);
+    c.prepare();
+    testing::internal::CaptureStderr();
+    int status = 0;
+    try {
+      startGame();
+    } catch (const ExitRequested& e) {
+      status = e.status;
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::EndsWith(c.message + "\n"));
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(headless_display_events().empty()) << "no black window";
+    EXPECT_EQ(io_file_type(userFolder()), 0) << "nothing written";
+    std::filesystem::remove_all(game.file("graphics.zip"));
+    std::filesystem::remove_all(user.file("TesmarGames"));
+  }
+}
+
+// A damaged picture of a good archive is a gap on its screen, as ever.
+TEST_F(StartupTest, AnArchiveWithADamagedPictureStartsTheGame) {
+  for (const char* name : {"graphics.zip", "Graphics.ZIP"}) {
+    SCOPED_TRACE(name);
+    resetGameGlobals();
+    headless_init();
+    std::filesystem::remove(game.file("graphics.zip"));
+    game.write(name, make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", std::string(3000, 'x'))}));
+    startGame();
+    EXPECT_EQ(gfx_display_open(), 1);
+    ASSERT_NE(gGame->myMenu, nullptr);
+    EXPECT_EQ(gGame->myMenu->imageMenuBackground, nullptr);
+    std::filesystem::remove(game.file(name));
+  }
 }
 
 TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOpensFullScreen) {

@@ -7,11 +7,13 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "state/game_globals.h"
+#include "support/zip_writer.h"
 
 void HeadlessGameTest::SetUp() {
   sys_clock_use_virtual(true);
   sys_clock_set_ms(1000);
   io_set_game_folder(game.path().string());
+  game.write("graphics.zip", make_zip_bytes({ZipEntry("graphics/", "")}));  // start-up ends without one
   io_set_user_data_base(user.path().string());
   headless_init();
   snd_set_log(true);

@@ -20,7 +20,7 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  TempDir game;  // the game folder
+  TempDir game;  // the game folder, holding a "graphics.zip" of one empty entry
   TempDir user;  // the per-user base folder
   std::vector<std::string> printed;  // debug-log lines, without CR LF
 };

@@ -1,0 +1,15 @@
+#pragma once
+// Start-up's check that the game folder holds what every screen needs.
+
+#include <string>
+
+// The text for the player when the game folder cannot be listed, or when its
+// picture archive "graphics.zip" does not open as an archive (missing, of
+// another kind, cut short): what is missing and where it was looked for.
+// Empty when both are there. A damaged entry of a good archive is no reason.
+std::string missingGameDataText();
+
+// When missingGameDataText() is not empty: shows it in a message box (none
+// without a display), writes it to standard error and ends the program with
+// status 1. Else returns.
+void requireGameData();
