@@ -25,6 +25,7 @@ if ((tests)); then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     locales  # the text tests build a German numeric locale from its source
+    xvfb     # the test of full screen on an X server without a window manager
   )
 fi
 missing=()

@@ -15,6 +15,7 @@
 namespace {
 
 using Steady = std::chrono::steady_clock;
+constexpr int kFirstDisplay = 0;  // where SDL_WINDOWPOS_CENTERED places the window
 
 class SdlBackend : public MediaBackend {
 public:
@@ -28,9 +29,18 @@ public:
 
   SDL_Renderer* open(const HeadlessMode& mode, bool fullscreen) override {
     if (!initVideo()) return nullptr;
+    // A full-screen window is made as large as the desktop: only a window
+    // manager would resize a smaller one, and without one the logical size
+    // would be scaled for a window that is not there (picture and pointer
+    // shifted apart).
+    int width = mode.width, height = mode.height;
+    SDL_DisplayMode desktop{};
+    if (fullscreen && SDL_GetDesktopDisplayMode(kFirstDisplay, &desktop) == 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ = SDL_CreateWindow(gAppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, mode.width,
-                               mode.height, flags);
+    window_ = SDL_CreateWindow(gAppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return fail("window");
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     SDL_DisplayMode screen{};

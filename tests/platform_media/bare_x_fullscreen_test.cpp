@@ -1,0 +1,104 @@
+// Full screen on an X server without a window manager (Xvfb alone, as a
+// kiosk or a bare session has it): a point of the screen reaches the game at
+// the layout position drawn there, whatever the screen's size. Each case runs
+// the display in a program of its own (tests/probes/fullscreen_pointer.cpp)
+// on its own Xvfb. Needs Xvfb (the test packages install it).
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+// Xvfb on a display number it chooses, stopped when the object goes.
+class BareXServer {
+public:
+  explicit BareXServer(const std::string& screen) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    const std::string fd = std::to_string(ready[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                          nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const bool spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    if (!spawned) pid_ = -1;
+    // Xvfb writes its display number once it takes connections.
+    char number[16] = {};
+    FILE* in = fdopen(ready[0], "r");
+    if (spawned && in && std::fgets(number, sizeof number, in))
+      display = ":" + std::string(number, std::strcspn(number, "\n"));
+    if (in) std::fclose(in);
+  }
+  ~BareXServer() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  BareXServer(const BareXServer&) = delete;
+  BareXServer& operator=(const BareXServer&) = delete;
+
+  std::string display;  // ":N"; empty when Xvfb did not start
+
+private:
+  pid_t pid_ = -1;
+};
+
+struct ProbeResult {
+  int x = -1, y = -1, offered = -1;
+};
+
+// The probe's full-screen display of the logical size on the display, the
+// pointer put at the screen point.
+ProbeResult probe(const std::string& display, int width, int height, int screenX, int screenY) {
+  const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 " GLIMMER_POINTER_PROBE " " +
+                              std::to_string(width) + " " + std::to_string(height) + " " + std::to_string(screenX) +
+                              " " + std::to_string(screenY);
+  ProbeResult r;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return r;
+  if (std::fscanf(out, "%d %d %d", &r.x, &r.y, &r.offered) != 3) r = ProbeResult{};
+  pclose(out);
+  return r;
+}
+
+TEST(BareXServerFullScreen, APointOfTheScreenReachesTheLayoutPositionDrawnThere) {
+  struct Case {
+    const char* screen;
+    int width, height;     // the logical size
+    int screenX, screenY;  // the pointer on the screen
+    int layoutX, layoutY;  // where the picture shows that point
+  };
+  // 1280x800 shows the layout 1:1 between bands of 16 rows; 1920x1080 scales
+  // it by 1080 / 768 between bands of 60 columns.
+  const Case cases[] = {
+      {"1280x800x24", 1280, 768, 640, 400, 640, 384},  {"1280x800x24", 1280, 768, 32, 48, 32, 32},
+      {"1920x1080x24", 1280, 768, 960, 540, 640, 384}, {"1920x1080x24", 1280, 768, 105, 45, 32, 32},
+      {"1280x768x24", 1280, 768, 32, 32, 32, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen << ", screen point " << c.screenX << "," << c.screenY);
+    const BareXServer x(c.screen);
+    if (x.display.empty()) GTEST_SKIP() << "Xvfb did not start";
+    const ProbeResult seen = probe(x.display, c.width, c.height, c.screenX, c.screenY);
+    ASSERT_NE(seen.x, -1) << "the probe did not report";
+    EXPECT_NEAR(seen.x, c.layoutX, 1);
+    EXPECT_NEAR(seen.y, c.layoutY, 1);
+  }
+}
+
+}  // namespace
