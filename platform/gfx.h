@@ -29,8 +29,8 @@ void gfx_set_graphics_driver(int driver, int flags);
 
 // 1 when a full-screen display of that size can be opened, else 0; 0 in a
 // field matches anything, depths 24 and 32 match each other. SDL backend:
-// full screen is desktop full screen with a logical size, so every size that
-// fits the desktop (scaled) is offered when a video device exists. Headless:
+// full screen is desktop full screen with a logical size, so a size is
+// offered when it is at most as wide and as high as the desktop. Headless:
 // the configured mode list (headless_set_modes).
 int gfx_graphics_mode_exists(int width, int height, int depth, int hertz);
 

@@ -22,9 +22,14 @@ public:
   bool modeExists(const HeadlessMode& mode) override {
     if (!initVideo()) return false;
     const bool depthOk = mode.depth == 0 || mode.depth == 24 || mode.depth == 32;
-    // Desktop full screen scales any size to the screen; the rate is paced
-    // in software.
-    return depthOk && mode.width >= 0 && mode.height >= 0 && SDL_GetNumVideoDisplays() > 0;
+    SDL_DisplayMode desktop{};
+    if (!depthOk || SDL_GetDesktopDisplayMode(kFirstDisplay, &desktop) != 0) return false;
+    // Sound: full screen is the desktop itself, scaled, and never a mode
+    // switch: a size is offered when the desktop holds it unshrunk, so a
+    // desktop narrower or lower than 1280x768 gets the 1024-wide layout 1:1
+    // instead of the wide one shrunk. The rate is paced in software.
+    const auto fits = [](int32_t asked, int desktopSide) { return asked >= 0 && asked <= desktopSide; };
+    return fits(mode.width, desktop.w) && fits(mode.height, desktop.h);
   }
 
   SDL_Renderer* open(const HeadlessMode& mode, bool fullscreen) override {

@@ -82,13 +82,15 @@ TEST(BareXServerFullScreen, APointOfTheScreenReachesTheLayoutPositionDrawnThere)
     int width, height;     // the logical size
     int screenX, screenY;  // the pointer on the screen
     int layoutX, layoutY;  // where the picture shows that point
+    int offered1280;       // whether full screen 1280x768 is offered there
   };
   // 1280x800 shows the layout 1:1 between bands of 16 rows; 1920x1080 scales
-  // it by 1080 / 768 between bands of 60 columns.
+  // it by 1080 / 768 between bands of 60 columns; a 1024x768 desktop gets the
+  // 1024-wide layout 1:1.
   const Case cases[] = {
-      {"1280x800x24", 1280, 768, 640, 400, 640, 384},  {"1280x800x24", 1280, 768, 32, 48, 32, 32},
-      {"1920x1080x24", 1280, 768, 960, 540, 640, 384}, {"1920x1080x24", 1280, 768, 105, 45, 32, 32},
-      {"1280x768x24", 1280, 768, 32, 32, 32, 32},
+      {"1280x800x24", 1280, 768, 640, 400, 640, 384, 1},  {"1280x800x24", 1280, 768, 32, 48, 32, 32, 1},
+      {"1920x1080x24", 1280, 768, 960, 540, 640, 384, 1}, {"1920x1080x24", 1280, 768, 105, 45, 32, 32, 1},
+      {"1280x768x24", 1280, 768, 32, 32, 32, 32, 1},      {"1024x768x24", 1024, 768, 1000, 700, 1000, 700, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen << ", screen point " << c.screenX << "," << c.screenY);
@@ -98,6 +100,7 @@ TEST(BareXServerFullScreen, APointOfTheScreenReachesTheLayoutPositionDrawnThere)
     ASSERT_NE(seen.x, -1) << "the probe did not report";
     EXPECT_NEAR(seen.x, c.layoutX, 1);
     EXPECT_NEAR(seen.y, c.layoutY, 1);
+    EXPECT_EQ(seen.offered, c.offered1280);
   }
 }
 

@@ -44,11 +44,20 @@ TEST_F(SdlSmokeTest, WindowOpensDrawsAndCloses) {
   EXPECT_EQ(gfx_display_open(), 0);
 }
 
-TEST_F(SdlSmokeTest, DesktopFullScreenAnswersTheModeQuery) {
-  EXPECT_EQ(gfx_graphics_mode_exists(1280, 768, 32, 0), 1);
-  EXPECT_EQ(gfx_graphics_mode_exists(1280, 768, 16, 0), 0);
-  ASSERT_EQ(gfx_open_display(1280, 768, 32, 60, 0), 1);
-  EXPECT_EQ(gfx_display_width(), 1280) << "the logical size";
+// The dummy driver's desktop is 1024x768: the 1280-wide layout would be
+// shrunk there, the 1024-wide one is shown 1:1.
+TEST_F(SdlSmokeTest, DesktopFullScreenOffersTheSizesTheDesktopHolds) {
+  const struct {
+    int width, height, depth, offered;
+  } cases[] = {
+      {1280, 768, 32, 0}, {1024, 768, 32, 1}, {1024, 768, 24, 1}, {1024, 769, 32, 0}, {1025, 768, 32, 0},
+      {800, 600, 32, 1},  {0, 0, 32, 1},      {0, 768, 0, 1},     {1024, 768, 16, 0}, {-1, 768, 32, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(gfx_graphics_mode_exists(c.width, c.height, c.depth, 0), c.offered)
+        << c.width << "x" << c.height << "x" << c.depth;
+  ASSERT_EQ(gfx_open_display(1024, 768, 32, 60, 0), 1);
+  EXPECT_EQ(gfx_display_width(), 1024) << "the logical size";
 }
 
 // Events as the window system would send them, through the backend's
