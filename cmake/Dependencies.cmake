@@ -1,6 +1,7 @@
 # Libraries from Debian packages (installed by tools/setup.sh; the test
 # packages only with --tests).
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)

@@ -1,5 +1,6 @@
 // The menu's pictures and fonts.
 #include <string>
+#include <vector>
 
 #include "frontend/menu.h"
 #include "frontend/menu_pictures.h"
@@ -39,36 +40,41 @@ constexpr const char* kWindowFiles[kMenuWindows] = {
 
 constexpr const char* kBioFiles[kBioPictures] = {"halvard.png", "liora.png", "corvin_751_125.png", "doctor.png"};
 
-Image menuPicture(const std::string& file) { return gfx_load_image(kMenuFolder + file, kNoFlags); }
 }  // namespace
 
 int32_t TMenu::loadGraphics() {
+  // Decoded together, in this order.
+  std::vector<TImageLoad> loads;
+  const auto menuPicture = [&loads](Image& into, const std::string& file) {
+    loads.push_back({&into, kMenuFolder + file, kNoFlags});
+  };
   // The logos are plain files of the game folder.
-  imageLogoPublisher = gfx_load_image("logo.jpg", kNoFlags);
-  imageLogoTesmar = gfx_load_image("tesmarlogo.jpg", kNoFlags);
-  imageMenuBackground = menuPicture("mainmenu.jpg");
-  imageLoadingScreen = menuPicture("loadingScreen.jpg");
-  imageGameLogo = menuPicture("gameLogo.png");
-  for (int32_t i = 0; i < kBioPictures; ++i) imageBio[i] = menuPicture(kBioFiles[i]);
+  loads.push_back({&imageLogoPublisher, "logo.jpg", kNoFlags});
+  loads.push_back({&imageLogoTesmar, "tesmarlogo.jpg", kNoFlags});
+  menuPicture(imageMenuBackground, "mainmenu.jpg");
+  menuPicture(imageLoadingScreen, "loadingScreen.jpg");
+  menuPicture(imageGameLogo, "gameLogo.png");
+  for (int32_t i = 0; i < kBioPictures; ++i) menuPicture(imageBio[i], kBioFiles[i]);
   for (int32_t slot = kButtonProfiles; slot <= kButtonExit; ++slot) {
     const std::string number = std::to_string(slot);
-    imageMenuButton[slot] = menuPicture(number + ".png");
-    imageMenuButtonOver[slot] = menuPicture(number + "over.png");
-    imageMenuButtonPressed[slot] = menuPicture(number + "pressed.png");
+    menuPicture(imageMenuButton[slot], number + ".png");
+    menuPicture(imageMenuButtonOver[slot], number + "over.png");
+    menuPicture(imageMenuButtonPressed[slot], number + "pressed.png");
   }
   for (const ButtonPictures& files : kButtonPictureFiles) {
-    imageMenuButton[files.picture] = menuPicture(files.normal);
-    imageMenuButtonOver[files.picture] = menuPicture(files.over);
-    imageMenuButtonPressed[files.picture] = menuPicture(files.pressed);
+    menuPicture(imageMenuButton[files.picture], files.normal);
+    menuPicture(imageMenuButtonOver[files.picture], files.over);
+    menuPicture(imageMenuButtonPressed[files.picture], files.pressed);
   }
-  imageMenuCheckbox = menuPicture("checkbox.png");
-  imageMenuCheckboxOver = menuPicture("checkboxOver.png");
-  imageMenuCheckboxSelect = menuPicture("checkbox3.png");
-  imageMenuSlider = menuPicture("slide.png");
-  imageMenuSliderOver = menuPicture("slide2.png");
-  imageMenuSelectNormal = menuPicture("normal_481_264.png");
-  imageMenuSelectHard = menuPicture("hard_481_382.png");
-  for (int32_t i = 0; i < kMenuWindows; ++i) imageMenuWindow[i] = menuPicture(kWindowFiles[i]);
+  menuPicture(imageMenuCheckbox, "checkbox.png");
+  menuPicture(imageMenuCheckboxOver, "checkboxOver.png");
+  menuPicture(imageMenuCheckboxSelect, "checkbox3.png");
+  menuPicture(imageMenuSlider, "slide.png");
+  menuPicture(imageMenuSliderOver, "slide2.png");
+  menuPicture(imageMenuSelectNormal, "normal_481_264.png");
+  menuPicture(imageMenuSelectHard, "hard_481_382.png");
+  for (int32_t i = 0; i < kMenuWindows; ++i) menuPicture(imageMenuWindow[i], kWindowFiles[i]);
+  gfx_load_images(loads);
   fontProfilesList = gfx_load_image_font(kFontFile, kListFontSize, kListFontStyle);
   fontNewProfile = gfx_load_image_font(kFontFile, kNameFontSize, kNameFontStyle);
   gfx_set_image_font(fontProfilesList);

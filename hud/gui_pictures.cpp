@@ -116,49 +116,57 @@ constexpr AnimationRow kAnimations[] = {
     {&TGui::guiAnimationSpoof, "spoof.png", 14},
 };
 
-Image loadGuiPicture(const std::string& path, int flags) {
-  return gfx_load_image(kGuiGraphicsFolder + path, flags);
+TImageLoad guiPicture(Image& into, const std::string& path, int flags) {
+  return {&into, kGuiGraphicsFolder + path, flags};
 }
 
-Image loadPicture(const PictureRow& row) {
+TImageLoad pictureLoad(Image& into, const PictureRow& row) {
   const std::string address = kGuiGraphicsFolder + std::string(row.path);
-  if (row.frames == 0) return gfx_load_image(address, row.flags);
-  return gfx_load_anim_image(address, row.cellW, row.cellH, 0, row.frames, row.flags);
+  if (row.frames == 0) return {&into, address, row.flags};
+  return {&into, address, row.flags, true, row.cellW, row.cellH, 0, row.frames};
 }
 
 // `count` pictures prefix + k + suffix (k from `first`), flags 0.
-std::vector<Image> loadNumbered(const std::string& prefix, int32_t first, int32_t count, const std::string& suffix) {
-  std::vector<Image> pictures(count);
-  for (int32_t k = 0; k < count; ++k) pictures[k] = loadGuiPicture(prefix + txt_from_int(first + k) + suffix, kNoFlags);
-  return pictures;
+void loadNumbered(std::vector<TImageLoad>& loads, std::vector<Image>& pictures, const std::string& prefix,
+                  int32_t first, int32_t count, const std::string& suffix) {
+  pictures.assign(count, nullptr);
+  for (int32_t k = 0; k < count; ++k)
+    loads.push_back(guiPicture(pictures[k], prefix + txt_from_int(first + k) + suffix, kNoFlags));
 }
 
 }  // namespace
 
 int32_t TGui::loadGraphics() {
-  for (const PictureRow& row : kPictures) this->*row.field = loadPicture(row);
+  // Each batch is decoded together, in this order.
+  std::vector<TImageLoad> loads;
+  for (const PictureRow& row : kPictures) loads.push_back(pictureLoad(this->*row.field, row));
+  gfx_load_images(loads);
+  loads.clear();
   gfx_set_auto_center_handle(1);
-  for (const PictureRow& row : kCentredPictures) this->*row.field = loadPicture(row);
+  for (const PictureRow& row : kCentredPictures) loads.push_back(pictureLoad(this->*row.field, row));
+  gfx_load_images(loads);
+  loads.clear();
   gfx_set_auto_center_handle(0);
   for (const AnimationRow& row : kAnimations) (this->*row.field).Load(row.name, kEffectCell, kEffectCell, row.frames);
 
   imageInventoryObject.assign(kNumberOfInventoryItems, nullptr);
   for (int32_t id = 0; id < kNumberOfInventoryItems; ++id) {
     const std::string file = std::string(kInventoryFiles[id]) + ".png";
-    imageInventoryObject[id] = id < kFirstCapitalisedInventoryItem
-                                   ? loadGuiPicture("gui/inventory/" + file, kNoFlags)
-                                   : gfx_load_image(kCapitalisedInventoryFolder + file, kNoFlags);
+    loads.push_back(id < kFirstCapitalisedInventoryItem
+                        ? guiPicture(imageInventoryObject[id], "gui/inventory/" + file, kNoFlags)
+                        : TImageLoad{&imageInventoryObject[id], kCapitalisedInventoryFolder + file, kNoFlags});
   }
-  imageJournalPage = loadNumbered("gui/journal/page", 1, kNumberOfJournalPages, ".png");
-  imageJournalPageMaze = loadNumbered("gui/journal/maze", 1, kNumberOfMazePieces, ".png");
-  imageJournalCharacter = loadNumbered("gui/journal/", 0, kJournalPortraits, ".png");
-  imageDialogChar = loadNumbered("gui/char", 0, kDialogPortraits, ".png");
+  loadNumbered(loads, imageJournalPage, "gui/journal/page", 1, kNumberOfJournalPages, ".png");
+  loadNumbered(loads, imageJournalPageMaze, "gui/journal/maze", 1, kNumberOfMazePieces, ".png");
+  loadNumbered(loads, imageJournalCharacter, "gui/journal/", 0, kJournalPortraits, ".png");
+  loadNumbered(loads, imageDialogChar, "gui/char", 0, kDialogPortraits, ".png");
 
   numberOfTutorial = kTutorialPages;
   currentTutorial = 0;
   imageTutorialBox.assign(numberOfTutorial, nullptr);
   for (int32_t k = 0; k < numberOfTutorial; ++k)
-    imageTutorialBox[k] = loadGuiPicture(std::string("gui/tutorial/") + kTutorialFiles[k], kNoFlags);
+    loads.push_back(guiPicture(imageTutorialBox[k], std::string("gui/tutorial/") + kTutorialFiles[k], kNoFlags));
+  gfx_load_images(loads);
 
   makeLayoutTables();
   return 0;

@@ -94,6 +94,11 @@ int snd_device_open();
 // file's first bytes. flags 0: no looping (the only value). A missing or
 // undecodable file gives nullptr; its address is logged once per run.
 Sound snd_load_sound(const std::string& path, int flags);
+// The sounds as snd_load_sound(path, 0) one after another would load them,
+// with the same debug-log lines and log entries in the same order. The
+// files are read in order on the calling thread while other cores decode
+// what has been read; all is done when it returns.
+std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths);
 
 // A new channel holding the sound, paused at its start. A null sound gives an
 // inert channel (never nullptr).

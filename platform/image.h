@@ -70,6 +70,21 @@ Image gfx_load_image(const std::string& address, int flags);
 // transparent there. nullptr when cellW or cellH < 1, count < 1, first < 0,
 // or the frames together hold more than kMaxImageSide^2 pixels.
 Image gfx_load_anim_image(const std::string& address, int cellW, int cellH, int first, int count, int flags);
+// One picture of a batch, loaded into `into`: as gfx_load_image(address,
+// flags), or with `strip` as gfx_load_anim_image(address, cellW, cellH,
+// first, count, flags).
+struct TImageLoad {
+  Image* into;
+  std::string address;
+  int flags = 0;
+  bool strip = false;
+  int32_t cellW = 0, cellH = 0, first = 0, count = 0;
+};
+// Loads a batch with the results and the debug-log lines of the same loads
+// made one after another in its order, and the handles of the auto-centre
+// setting at the call. The files are read in order on the calling thread
+// while other cores decode what has been read; all is done when it returns.
+void gfx_load_images(const std::vector<TImageLoad>& loads);
 // While on, pictures load with the handle at the centre of a frame
 // (cellW / 2, cellH / 2 as reals); off, at (0, 0). Read at load time. Off at start.
 void gfx_set_auto_center_handle(int on);

@@ -1,6 +1,7 @@
 #include "state/game_sounds.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kNoLooping = 0;
@@ -8,21 +9,26 @@ constexpr int kNoLooping = 0;
 void load(TGameSounds& sounds, const TSoundFile& entry) {
   sounds.*entry.field = snd_load_sound(soundFileAddress(entry.file), kNoLooping);
 }
+
+// The files of a table, decoded together, each into its field in turn.
+template <size_t N>
+void loadAll(TGameSounds& sounds, const TSoundFile (&entries)[N]) {
+  std::vector<std::string> paths;
+  for (const TSoundFile& entry : entries) paths.push_back(soundFileAddress(entry.file));
+  std::vector<Sound> loaded = snd_load_sounds(paths);
+  for (size_t i = 0; i < N; ++i) sounds.*entries[i].field = std::move(loaded[i]);
+}
 }  // namespace
 
 float levelToVolume(int32_t level) { return static_cast<float>(level / 10.0); }
 
 std::string soundFileAddress(const char* file) { return std::string("sounds\\") + file; }
 
-void TGameSounds::loadSounds() {
-  for (const TSoundFile& entry : kEffectFiles) load(*this, entry);
-}
+void TGameSounds::loadSounds() { loadAll(*this, kEffectFiles); }
 
 void TGameSounds::loadMenuMusic() { load(*this, kMenuMusicFile); }
 
-void TGameSounds::loadMusic() {
-  for (const TSoundFile& entry : kGameMusicFiles) load(*this, entry);
-}
+void TGameSounds::loadMusic() { loadAll(*this, kGameMusicFiles); }
 
 void TGameSounds::playSoundOnChannel(const Sound& sound, int32_t volume) {
   channelFX = snd_cue_sound(sound);

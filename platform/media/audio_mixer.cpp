@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <set>
 
 #include "platform/audio.h"
@@ -13,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
+#include "platform/media/pipeline.h"
 
 struct TChannel::Voice {
   enum class State { Cued, Playing, Paused, Finished };
@@ -288,21 +290,58 @@ void snd_shutdown() {
 
 int snd_device_open() { return mixer().device != 0 ? 1 : 0; }
 
-Sound snd_load_sound(const std::string& path, int /*flags*/) {
-  Mixer& m = mixer();
+namespace {
+// A sound file read whole, then decoded (on any thread).
+struct SoundLoad {
+  bool found = false;
   std::string bytes;
-  std::string why;
   std::shared_ptr<TSoundData> sound;
-  if (!io_read_whole_file(path, bytes)) {
-    why = "file not found";
-  } else if (bytes.compare(0, 4, "OggS") == 0) {
-    sound = snd_decode_ogg(path, std::move(bytes), why);
+  std::string why;
+};
+
+void decodeSound(const std::string& path, SoundLoad& load) {
+  if (!load.found) {
+    load.why = "file not found";
+  } else if (load.bytes.compare(0, 4, "OggS") == 0) {
+    load.sound = snd_decode_ogg(path, std::move(load.bytes), load.why);
   } else {
-    sound = snd_decode_wav(path, std::move(bytes), why);
+    load.sound = snd_decode_wav(path, std::move(load.bytes), load.why);
   }
-  if (!sound && m.reported.insert(path).second) io_print("sound not loaded: " + path + " (" + why + ")");
-  if (m.logOn) m.log.push_back({"load", path, 0, sound ? 1.0f : 0.0f});
-  return sound;
+  load.bytes = std::string();
+}
+
+// The debug-log line and the log entry of one load, on the game thread.
+Sound reportSound(const std::string& path, SoundLoad& load) {
+  Mixer& m = mixer();
+  if (!load.sound && m.reported.insert(path).second) io_print("sound not loaded: " + path + " (" + load.why + ")");
+  if (m.logOn) m.log.push_back({"load", path, 0, load.sound ? 1.0f : 0.0f});
+  return std::move(load.sound);
+}
+}  // namespace
+
+Sound snd_load_sound(const std::string& path, int /*flags*/) {
+  SoundLoad load;
+  load.found = io_read_whole_file(path, load.bytes);
+  decodeSound(path, load);
+  return reportSound(path, load);
+}
+
+std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
+  std::vector<SoundLoad> loads(paths.size());
+  media_pipeline(
+      paths.size(), [&](size_t i) { loads[i].found = io_read_whole_file(paths[i], loads[i].bytes); },
+      [&](size_t i) {
+        try {
+          decodeSound(paths[i], loads[i]);
+        } catch (const std::bad_alloc&) {
+          loads[i].sound = nullptr;
+          loads[i].why = "out of memory";
+        }
+      });
+  std::vector<Sound> sounds;
+  sounds.reserve(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) sounds.push_back(reportSound(paths[i], loads[i]));
+  return sounds;
 }
 
 namespace {

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <set>
 #include <unordered_map>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
 #include "platform/media/draw_log.h"
@@ -76,6 +79,19 @@ bool readWhole(const std::string& address, std::string& bytes) {
   }
 }
 
+// The bytes of a font file, shared by the fonts loaded from the same address
+// of the same game folder while one of them lives: the menu's two sizes and
+// the game's font read and inflate the file once.
+std::shared_ptr<const std::string> fontBytes(const std::string& address) {
+  static std::map<std::string, std::weak_ptr<const std::string>> shared;
+  std::weak_ptr<const std::string>& slot = shared[io_game_folder() + '\n' + address];
+  if (std::shared_ptr<const std::string> kept = slot.lock()) return kept;
+  auto bytes = std::make_shared<std::string>();
+  if (!readWhole(address, *bytes)) return nullptr;
+  slot = bytes;
+  return bytes;
+}
+
 Font gCurrent;
 
 }  // namespace
@@ -122,7 +138,7 @@ namespace {
 
 class FreeTypeFont : public TImageFont {
 public:
-  FreeTypeFont(std::string address, int size, bool smooth, std::string bytes)
+  FreeTypeFont(std::string address, int size, bool smooth, std::shared_ptr<const std::string> bytes)
       : TImageFont(std::move(address), size, smooth), bytes_(std::move(bytes)) {}
   ~FreeTypeFont() override {
     if (face_) FT_Done_Face(face_);
@@ -131,8 +147,8 @@ public:
 
   bool Open() {
     if (FT_Init_FreeType(&library_) != 0) return false;
-    if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_.data()),
-                           static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0) {
+    if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_->data()),
+                           static_cast<FT_Long>(bytes_->size()), 0, &face_) != 0) {
       face_ = nullptr;
       return false;
     }
@@ -195,7 +211,7 @@ private:
   }
 
   bool loggedTooLarge_ = false;
-  std::string bytes_;  // the face reads from these bytes for its whole life
+  std::shared_ptr<const std::string> bytes_;  // the face reads from these bytes for its whole life
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
 };
@@ -225,8 +241,8 @@ protected:
 }  // namespace
 
 Font gfx_load_image_font(const std::string& address, int size, int style) {
-  std::string bytes;
-  if (size < 1 || size > kMaxFontSize || !readWhole(address, bytes)) {
+  std::shared_ptr<const std::string> bytes = size < 1 || size > kMaxFontSize ? nullptr : fontBytes(address);
+  if (!bytes) {
     logMissingOnce(address);
     return nullptr;
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <set>
 
 #include "platform/gfx.h"
@@ -15,6 +16,7 @@
 #include "platform/media/geometry.h"
 #include "platform/media/media_backend.h"
 #include "platform/media/picture_decode.h"
+#include "platform/media/pipeline.h"
 #include "platform/media/replay.h"
 #include "platform/media/texture_draw.h"
 #include "platform/stream.h"
@@ -45,23 +47,12 @@ void applyMask(std::vector<uint32_t>& pixels) {
   }
 }
 
-Image loadFrames(const std::string& address, int cellW, int cellH, int first, int count, int flags, bool strip) {
-  Stream stream;
-  try {
-    stream = io_read_stream(address);
-  } catch (const std::exception&) {
-    stream = nullptr;
-  }
+// The picture of what read_picture kept, cut into frames; nullptr when it
+// does not decode. Touches nothing shared, so any thread may run it.
+Image buildImage(const std::string& address, const ReadPicture& read, int cellW, int cellH, int first, int count,
+                 int flags, bool strip, bool autoCenter) {
   DecodedPicture pic;
-  const bool decoded = stream && decode_picture(*stream, pic);
-  try {
-    if (stream) stream->Close();
-  } catch (const std::exception&) {
-  }
-  if (!decoded) {
-    logMissingOnce(address);
-    return nullptr;
-  }
+  if (!decode_read_picture(read, pic)) return nullptr;
   if ((flags & kFlagMasked) && !pic.hasAlpha) applyMask(pic.pixels);
   if (!strip) {
     cellW = pic.width;
@@ -90,9 +81,22 @@ Image loadFrames(const std::string& address, int cellW, int cellH, int first, in
       frames.push_back(std::move(frame));
     }
   }
-  const float hx = gAutoCenter ? static_cast<float>(cellW) / 2.0f : 0.0f;
-  const float hy = gAutoCenter ? static_cast<float>(cellH) / 2.0f : 0.0f;
+  const float hx = autoCenter ? static_cast<float>(cellW) / 2.0f : 0.0f;
+  const float hy = autoCenter ? static_cast<float>(cellH) / 2.0f : 0.0f;
   return std::make_shared<TImage>(address, cellW, cellH, std::move(frames), (flags & kFlagFiltered) != 0, hx, hy);
+}
+
+// The cells of a strip that gfx_load_anim_image refuses before reading.
+bool stripRefused(int cellW, int cellH, int first, int count) {
+  return cellW < 1 || cellH < 1 || count < 1 || first < 0 || cellW > kMaxImageSide || cellH > kMaxImageSide ||
+         int64_t{cellW} * cellH * count > kMaxImagePixels;
+}
+
+Image loadFrames(const std::string& address, int cellW, int cellH, int first, int count, int flags, bool strip) {
+  const ReadPicture read = read_picture(address);
+  Image image = buildImage(address, read, cellW, cellH, first, count, flags, strip, gAutoCenter);
+  if (!image) logMissingOnce(address);
+  return image;
 }
 
 bool frameOk(const Image& image, int frame) { return image && frame >= 0 && frame < image->Frames(); }
@@ -171,12 +175,37 @@ bool media_draw_frame(TImage& image, int32_t frame, const TextureDraw& how) {
 Image gfx_load_image(const std::string& address, int flags) { return loadFrames(address, 0, 0, 0, 1, flags, false); }
 
 Image gfx_load_anim_image(const std::string& address, int cellW, int cellH, int first, int count, int flags) {
-  if (cellW < 1 || cellH < 1 || count < 1 || first < 0 || cellW > kMaxImageSide || cellH > kMaxImageSide ||
-      int64_t{cellW} * cellH * count > kMaxImagePixels) {
+  if (stripRefused(cellW, cellH, first, count)) {
     logMissingOnce(address);
     return nullptr;
   }
   return loadFrames(address, cellW, cellH, first, count, flags, true);
+}
+
+void gfx_load_images(const std::vector<TImageLoad>& loads) {
+  std::vector<ReadPicture> read(loads.size());
+  std::vector<Image> images(loads.size());
+  const bool autoCenter = gAutoCenter;
+  const auto refused = [&](size_t i) {
+    const TImageLoad& l = loads[i];
+    return l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count);
+  };
+  media_pipeline(
+      loads.size(), [&](size_t i) { if (!refused(i)) read[i] = read_picture(loads[i].address); },
+      [&](size_t i) {
+        const TImageLoad& l = loads[i];
+        if (refused(i)) return;
+        try {
+          images[i] = buildImage(l.address, read[i], l.cellW, l.cellH, l.first, l.count, l.flags, l.strip, autoCenter);
+        } catch (const std::bad_alloc&) {
+          images[i] = nullptr;
+        }
+        read[i] = ReadPicture{};
+      });
+  for (size_t i = 0; i < loads.size(); ++i) {
+    if (!images[i]) logMissingOnce(loads[i].address);
+    *loads[i].into = std::move(images[i]);
+  }
 }
 
 void gfx_set_auto_center_handle(int on) { gAutoCenter = on != 0; }

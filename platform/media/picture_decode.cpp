@@ -50,3 +50,70 @@ bool decode_picture(TStream& stream, DecodedPicture& out) {
   if (starts("BM", 2)) return decode_bmp(source, out);
   return false;
 }
+
+namespace {
+constexpr int32_t kReadChunk = 64 * 1024;
+
+// The bytes of a ReadPicture as a stream that ends, or fails, after them.
+class TReadPictureStream final : public TStream {
+public:
+  explicit TReadPictureStream(const ReadPicture& read) : read_(read) {}
+  int32_t Pos() override { return pos_; }
+  int32_t Size() override { return static_cast<int32_t>(read_.bytes.size()); }
+  int32_t Seek(int32_t position) override {
+    pos_ = std::clamp(position, 0, Size());
+    return pos_;
+  }
+  void Flush() override {}
+  void Close() override {}
+  int32_t Read(void* buffer, int32_t count) override {
+    const int32_t n = std::clamp(Size() - pos_, 0, std::max(count, 0));
+    if (n == 0 && count > 0 && read_.failedAtEnd) throw TStreamReadException("picture stream failed");
+    std::memcpy(buffer, read_.bytes.data() + pos_, static_cast<size_t>(n));
+    pos_ += n;
+    return n;
+  }
+  int32_t Write(const void*, int32_t) override { return 0; }
+
+private:
+  const ReadPicture& read_;
+  int32_t pos_ = 0;
+};
+}  // namespace
+
+ReadPicture read_picture(const std::string& address) {
+  ReadPicture read;
+  Stream stream;
+  try {
+    stream = io_read_stream(address);
+  } catch (const std::exception&) {
+    stream = nullptr;
+  }
+  if (!stream) return read;
+  read.opened = true;
+  char chunk[kReadChunk];
+  try {
+    for (;;) {
+      const int32_t got = stream->Read(chunk, kReadChunk);
+      if (got == 0) break;
+      if (got < 0 || got > kReadChunk || read.bytes.size() + static_cast<size_t>(got) > static_cast<size_t>(INT32_MAX)) {
+        read.failedAtEnd = true;
+        break;
+      }
+      read.bytes.append(chunk, static_cast<size_t>(got));
+    }
+  } catch (const std::exception&) {
+    read.failedAtEnd = true;
+  }
+  try {
+    stream->Close();
+  } catch (const std::exception&) {
+  }
+  return read;
+}
+
+bool decode_read_picture(const ReadPicture& read, DecodedPicture& out) {
+  if (!read.opened) return false;
+  TReadPictureStream stream(read);
+  return decode_picture(stream, out);
+}

@@ -37,3 +37,16 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out);
 
 // Finds the format by the first bytes of the stream and decodes the picture.
 bool decode_picture(TStream& stream, DecodedPicture& out);
+
+// A picture file read whole, to be decoded later on any thread: the bytes
+// the stream gave, and whether it then failed instead of ending.
+struct ReadPicture {
+  bool opened = false;  // the address opened as a stream
+  std::string bytes;
+  bool failedAtEnd = false;
+};
+// Reads the stream at `address` to its end or its first error; never throws.
+ReadPicture read_picture(const std::string& address);
+// decode_picture over what read_picture kept: the decoder sees the same
+// bytes, and the same error after them, as it would from the stream itself.
+bool decode_read_picture(const ReadPicture& read, DecodedPicture& out);

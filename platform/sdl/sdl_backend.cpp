@@ -45,7 +45,13 @@ public:
       height = desktop.h;
     }
     const Uint32 flags = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window_ = SDL_CreateWindow(gAppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    // The window is made for OpenGL, the renderer SDL tries first: a plain
+    // window is made anew by SDL_CreateRenderer, a second window set-up
+    // (hundreds of milliseconds full screen). Without OpenGL, the plain one.
+    window_ = SDL_CreateWindow(gAppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               flags | SDL_WINDOW_OPENGL);
+    if (!window_)
+      window_ = SDL_CreateWindow(gAppTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return fail("window");
     Uint32 rendererFlags = SDL_RENDERER_ACCELERATED;
     SDL_DisplayMode screen{};

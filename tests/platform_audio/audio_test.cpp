@@ -195,6 +195,45 @@ TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndGivesAnInertChannel) {
   }
 }
 
+TEST_F(AudioTest, ABatchOfSoundsLoadsAsTheSameLoadsOneAfterAnother) {
+  dir.write("sounds/a.ogg", make_ogg_bytes(22050, 1, 3000));
+  dir.write("sounds/b.wav", make_wav_bytes(11025, 2, 8, 500));
+  dir.write("sounds/broken.ogg", "OggS and nothing of Vorbis");
+  std::vector<std::string> paths;
+  for (int round = 0; round < 8; ++round)
+    for (const char* name : {"a.ogg", "b.wav", "broken.ogg", "gone.wav", "a.ogg"})
+      paths.push_back(std::string("sounds\\") + name);
+  const std::vector<Sound> batch = snd_load_sounds(paths);
+  const std::vector<SndLogEntry> batchLog = snd_log();
+  const std::vector<std::string> batchLines = printed;
+  ASSERT_EQ(batch.size(), paths.size());
+
+  snd_set_log(true);
+  printed.clear();
+  for (size_t i = 0; i < paths.size(); ++i) {
+    const Sound alone = snd_load_sound(paths[i], 0);
+    ASSERT_EQ(batch[i] == nullptr, alone == nullptr) << paths[i];
+    if (!alone) continue;
+    EXPECT_EQ(batch[i]->Path(), alone->Path());
+    EXPECT_EQ(batch[i]->Rate(), alone->Rate());
+    EXPECT_EQ(batch[i]->Channels(), alone->Channels());
+    EXPECT_EQ(batch[i]->Frames(), alone->Frames());
+  }
+  ASSERT_EQ(batchLog.size(), snd_log().size());
+  for (size_t i = 0; i < batchLog.size(); ++i) {
+    EXPECT_EQ(batchLog[i].call, "load");
+    EXPECT_EQ(batchLog[i].path, snd_log()[i].path);
+    EXPECT_EQ(batchLog[i].value, snd_log()[i].value);
+  }
+  // Each failing file once, in the order of the batch; the loads alone find
+  // them logged already.
+  EXPECT_EQ(batchLines.size(), 2u);
+  EXPECT_NE(batchLines.at(0).find("broken.ogg"), std::string::npos);
+  EXPECT_NE(batchLines.at(1).find("gone.wav"), std::string::npos);
+  EXPECT_TRUE(printed.empty());
+  EXPECT_TRUE(snd_load_sounds({}).empty());
+}
+
 TEST_F(AudioTest, NullChannelsAreIgnored) {
   snd_pause_channel(nullptr);
   snd_resume_channel(nullptr);

@@ -137,6 +137,21 @@ TEST_F(FontTest, DrawLogNamesFontAndText) {
   EXPECT_EQ(c.x, 640.0f);
 }
 
+TEST_F(FontTest, SizesOfOneFileShareItsBytesOnlyWhileAFontOfItLives) {
+  const std::string path = fontFile();
+  Font small = gfx_load_image_font(path, 24, 1);
+  Font large = gfx_load_image_font(path, 48, 1);
+  ASSERT_TRUE(small && large);
+  gfx_set_image_font(large);
+  EXPECT_GT(gfx_text_width("Spiel"), 0);
+  gfx_set_image_font(nullptr);
+  small = nullptr;
+  large = nullptr;
+  // Nothing of the first file is kept: the replaced file is read anew.
+  put("font.ttf", "OTTO no font any more");
+  EXPECT_FALSE(gfx_load_image_font(path, 24, 1));
+}
+
 TEST_F(FontTest, BrokenOrMissingFontFilesGiveNoFontAndAreLoggedOnce) {
   std::vector<std::string> lines;
   io_set_print_capture([&](const std::string& line) { lines.push_back(line); });

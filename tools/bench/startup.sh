@@ -78,10 +78,11 @@ launch_game() {
   start "$log" "$work/launch.out" "$game"
   wait_event "$log" present 1 0 30
   stop
-  local l v w a r p
-  l=$(event "$log" loaded 1) v=$(event "$log" video 1) w=$(event "$log" window 1)
+  local l u v w a r p
+  l=$(event "$log" loaded 1) u=$(event "$log" audio 1) v=$(event "$log" video 1) w=$(event "$log" window 1)
   a=$(event "$log" renderer-ask 1) r=$(event "$log" renderer 1) p=$(event "$log" present 1)
-  echo "$(ms "$t0" "$p") $(ms "$t0" "$l") $(ms "$t0" "$v") $(ms "$t0" "$w") $(ms "$t0" "$a") $(ms "$t0" "$r")"
+  echo "$(ms "$t0" "$p") $(ms "$t0" "$l") $(ms "$t0" "$u") $(ms "$t0" "$v") $(ms "$t0" "$w") $(ms "$t0" "$a")" \
+    "$(ms "$t0" "$r")"
 }
 launch_bare() {
   local log=$work/bare.log t0
@@ -143,10 +144,10 @@ launch_bare >/dev/null
 play_game >/dev/null
 play_bare >/dev/null
 
-declare -a lg lb pg pb l v w a r bl bv br bd bu
+declare -a lg lb pg pb l u v w a r bl bv br bd bu
 for ((i = 0; i < runs; i++)); do
-  read -r t tl tv tw ta tr < <(launch_game)
-  lg+=("$t") l+=("$tl") v+=("$tv") w+=("$tw") a+=("$ta") r+=("$tr")
+  read -r t tl tu tv tw ta tr < <(launch_game)
+  lg+=("$t") l+=("$tl") u+=("$tu") v+=("$tv") w+=("$tw") a+=("$ta") r+=("$tr")
   read -r t tl tv tr < <(launch_bare)
   lb+=("$t") bl+=("$tl") bv+=("$tv") br+=("$tr")
   read -r t opened unique < <(play_game)
@@ -157,7 +158,8 @@ done
 
 g=$(median "${lg[@]}") b=$(median "${lb[@]}")
 echo "launch to first frame, median of $runs: game $g ms, bare SDL $b ms, ratio $(ratio "$g" "$b")"
-echo "  game from launch (ms): libraries loaded $(median "${l[@]}"), video $(median "${v[@]}")," \
+echo "  game from launch (ms): libraries loaded $(median "${l[@]}"), audio $(median "${u[@]}")," \
+  "video $(median "${v[@]}")," \
   "window $(median "${w[@]}"), renderer asked $(median "${a[@]}"), renderer $(median "${r[@]}"), first frame $g"
 echo "  bare from launch (ms): libraries loaded $(median "${bl[@]}"), video $(median "${bv[@]}")," \
   "renderer $(median "${br[@]}"), first frame $b"

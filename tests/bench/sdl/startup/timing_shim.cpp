@@ -3,6 +3,7 @@
 // by GLIMMER_TIMING_LOG for the SDL and minizip calls start-up goes through,
 // and hands every call on unchanged:
 //   loaded      every library is loaded, before the program's own start
+//   audio       SDL_OpenAudioDevice returned (opened or not)
 //   video       SDL's video has started (SDL_Init / SDL_InitSubSystem)
 //   window      SDL_CreateWindow returned
 //   renderer-ask / renderer   SDL_CreateRenderer called / returned
@@ -70,6 +71,15 @@ int SDL_InitSubSystem(Uint32 flags) {
   const int r = real(flags);
   if (r == 0 && (flags & SDL_INIT_VIDEO)) note("video");
   return r;
+}
+
+SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture, const SDL_AudioSpec* desired,
+                                      SDL_AudioSpec* obtained, int allowed) {
+  static const auto real = next<SDL_AudioDeviceID (*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int)>(
+      "SDL_OpenAudioDevice");
+  const SDL_AudioDeviceID id = real(device, capture, desired, obtained, allowed);
+  note("audio");
+  return id;
 }
 
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {

@@ -1,0 +1,94 @@
+// A batch of pictures, decoded on several cores, loads as the same loads one
+// after another: the same pictures, frames and handles, nothing where a load
+// fails, and the debug lines in the batch's order.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "media_fixture.h"
+#include "platform/image.h"
+#include "platform/log.h"
+#include "support/jpeg_writer.h"
+#include "support/png_writer.h"
+
+namespace {
+
+using PictureBatchTest = HeadlessTest;
+
+void expectSame(const Image& batch, const Image& alone, const std::string& address) {
+  ASSERT_EQ(batch == nullptr, alone == nullptr) << address;
+  if (!alone) return;
+  EXPECT_EQ(batch->Address(), alone->Address());
+  EXPECT_EQ(batch->Width(), alone->Width()) << address;
+  EXPECT_EQ(batch->Height(), alone->Height()) << address;
+  ASSERT_EQ(batch->Frames(), alone->Frames()) << address;
+  for (int32_t f = 0; f < alone->Frames(); ++f) EXPECT_EQ(batch->FramePixels(f), alone->FramePixels(f)) << address;
+  EXPECT_EQ(batch->Filtered(), alone->Filtered()) << address;
+  EXPECT_EQ(batch->HandleX(), alone->HandleX()) << address;
+  EXPECT_EQ(batch->HandleY(), alone->HandleY()) << address;
+}
+
+Image loadAlone(const TImageLoad& l) {
+  return l.strip ? gfx_load_anim_image(l.address, l.cellW, l.cellH, l.first, l.count, l.flags)
+                 : gfx_load_image(l.address, l.flags);
+}
+
+TEST_F(PictureBatchTest, ABatchLoadsAsTheSameLoadsOneAfterAnother) {
+  const std::vector<uint32_t> quad = {0xFFFF0000u, 0xFF000000u, 0xFF00FF00u, 0x80FFFFFFu};
+  std::vector<uint32_t> cells(8 * 2);
+  for (size_t i = 0; i < cells.size(); ++i) cells[i] = 0xFF000000u | static_cast<uint32_t>(i);
+  const std::string rgba = put("rgba.png", make_png_bytes(2, 2, PngFormat::rgba, quad));
+  const std::string rgb = put("rgb.png", make_png_bytes(2, 2, PngFormat::rgb, quad));
+  const std::string jpeg = put("solid.jpg", make_jpeg_bytes(8, 8, std::vector<uint32_t>(64, 0xFF3080C0u)));
+  const std::string strip = put("strip.png", make_png_bytes(8, 2, PngFormat::rgb, cells));
+  const std::string broken = put("broken.png", make_png_bytes(2, 2, PngFormat::rgba, quad).substr(0, 40));
+
+  gfx_set_auto_center_handle(1);
+  std::vector<Image> into(60);
+  std::vector<TImageLoad> loads;
+  std::vector<std::string> failing;
+  for (int round = 0; round < 6; ++round) {
+    const std::string missing = dir.file("missing" + std::to_string(round) + ".png");
+    const std::string refused = dir.file("refused" + std::to_string(round) + ".png");
+    const TImageLoad row[] = {
+        {nullptr, rgba, kImageAutoFlags},
+        {nullptr, rgb, kImageMasked},
+        {nullptr, jpeg, 0},
+        {nullptr, strip, kImageAutoFlags, true, 2, 2, 1, 3},
+        {nullptr, strip, 0, true, 3, 2, 0, 4},
+        {nullptr, missing, 0},
+        {nullptr, broken, 0},
+        {nullptr, refused, 0, true, 0, 2, 0, 1},
+        {nullptr, rgba, 0},
+        {nullptr, jpeg, kImageAutoFlags},
+    };
+    for (TImageLoad l : row) {
+      l.into = &into[loads.size()];
+      loads.push_back(l);
+    }
+    failing.push_back(missing);
+    if (round == 0) failing.push_back(broken);
+    failing.push_back(refused);
+  }
+
+  std::vector<std::string> lines;
+  io_set_print_capture([&](const std::string& line) { lines.push_back(line); });
+  gfx_load_images(loads);
+  io_set_print_capture(nullptr);
+  std::vector<std::string> expected;
+  for (const std::string& address : failing) expected.push_back("picture not loaded: " + address);
+  EXPECT_EQ(lines, expected);
+
+  for (const TImageLoad& l : loads) expectSame(*l.into, loadAlone(l), l.address);
+  EXPECT_EQ(into[0]->HandleX(), 1.0f) << "the auto-centre setting of the call";
+  gfx_set_auto_center_handle(0);
+  std::vector<Image> plain(1);
+  gfx_load_images({{&plain[0], rgba, 0}});
+  ASSERT_TRUE(plain[0]);
+  EXPECT_EQ(plain[0]->HandleX(), 0.0f);
+  gfx_load_images({});
+}
+
+}  // namespace
