@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <new>
 #include <set>
 
@@ -297,9 +298,34 @@ struct SoundLoad {
   std::string bytes;
   std::shared_ptr<TSoundData> sound;
   std::string why;
+  std::string key;  // path and file identity; empty when there is no file
 };
 
+// Sounds still held somewhere, by path and the identity of their file: a
+// file loaded again unchanged (the effects, when a saved game is continued)
+// is not read and decoded again. A sound is never changed once loaded.
+std::map<std::string, std::weak_ptr<TSoundData>>& loadedSounds() {
+  static std::map<std::string, std::weak_ptr<TSoundData>> sounds;
+  return sounds;
+}
+
+// On the game thread: the sound kept from an earlier load, or the file's bytes.
+void readSound(const std::string& path, SoundLoad& load) {
+  const std::string identity = io_file_identity(path);
+  if (!identity.empty()) load.key = path + '\n' + identity;
+  if (!load.key.empty()) {
+    auto kept = loadedSounds().find(load.key);
+    if (kept != loadedSounds().end()) load.sound = kept->second.lock();
+    if (load.sound) {
+      load.found = true;
+      return;
+    }
+  }
+  load.found = io_read_whole_file(path, load.bytes);
+}
+
 void decodeSound(const std::string& path, SoundLoad& load) {
+  if (load.sound) return;
   if (!load.found) {
     load.why = "file not found";
   } else if (load.bytes.compare(0, 4, "OggS") == 0) {
@@ -313,6 +339,7 @@ void decodeSound(const std::string& path, SoundLoad& load) {
 // The debug-log line and the log entry of one load, on the game thread.
 Sound reportSound(const std::string& path, SoundLoad& load) {
   Mixer& m = mixer();
+  if (load.sound && !load.key.empty()) loadedSounds()[load.key] = load.sound;
   if (!load.sound && m.reported.insert(path).second) io_print("sound not loaded: " + path + " (" + load.why + ")");
   if (m.logOn) m.log.push_back({"load", path, 0, load.sound ? 1.0f : 0.0f});
   return std::move(load.sound);
@@ -321,7 +348,7 @@ Sound reportSound(const std::string& path, SoundLoad& load) {
 
 Sound snd_load_sound(const std::string& path, int /*flags*/) {
   SoundLoad load;
-  load.found = io_read_whole_file(path, load.bytes);
+  readSound(path, load);
   decodeSound(path, load);
   return reportSound(path, load);
 }
@@ -329,7 +356,7 @@ Sound snd_load_sound(const std::string& path, int /*flags*/) {
 std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
   std::vector<SoundLoad> loads(paths.size());
   media_pipeline(
-      paths.size(), [&](size_t i) { loads[i].found = io_read_whole_file(paths[i], loads[i].bytes); },
+      paths.size(), [&](size_t i) { readSound(paths[i], loads[i]); },
       [&](size_t i) {
         try {
           decodeSound(paths[i], loads[i]);

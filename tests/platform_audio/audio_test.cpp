@@ -234,6 +234,18 @@ TEST_F(AudioTest, ABatchOfSoundsLoadsAsTheSameLoadsOneAfterAnother) {
   EXPECT_TRUE(snd_load_sounds({}).empty());
 }
 
+TEST_F(AudioTest, AFileLoadedAgainUnchangedIsNotDecodedAgain) {
+  const Sound first = load("a.ogg", make_ogg_bytes(22050, 1, 3000));
+  ASSERT_TRUE(first);
+  EXPECT_EQ(snd_load_sound("sounds\\a.ogg", 0), first);
+  EXPECT_EQ(snd_load_sounds({"sounds\\a.ogg"}).at(0), first);
+  EXPECT_EQ(snd_log().back().call, "load") << "still a load of its own";
+  const Sound other = load("a.ogg", make_ogg_bytes(22050, 1, 4000));
+  ASSERT_TRUE(other);
+  EXPECT_NE(other, first);
+  EXPECT_EQ(other->Frames(), 4000);
+}
+
 TEST_F(AudioTest, NullChannelsAreIgnored) {
   snd_pause_channel(nullptr);
   snd_resume_channel(nullptr);
