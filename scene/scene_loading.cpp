@@ -46,9 +46,13 @@ int32_t TScene::loadGraphicsForGame() {
 }
 
 int32_t TScene::loadScene() {
-  objectBackgroundImage = gfx_load_image(kLevelsFolder + backgroundImageName, 0);
-  for (THiddenObject& o : ho) o.Load(itemsFolder);
-  for (TQuestObject& o : qo) o.Load();
+  // The background and the objects' pictures, decoded together in this order.
+  std::vector<TImageLoad> loads = {{&objectBackgroundImage, kLevelsFolder + backgroundImageName, 0}};
+  for (THiddenObject& o : ho) loads.push_back(o.PictureLoad(itemsFolder));
+  for (TQuestObject& o : qo) loads.push_back(o.PictureLoad());
+  gfx_load_images(loads);
+  for (THiddenObject& o : ho) o.PictureLoaded();
+  for (TQuestObject& o : qo) o.PictureLoaded();
 
   qoAnim.assign(qo.size(), TQuestObjectAnimation{});
   for (size_t i = 0; i < qo.size(); ++i) {

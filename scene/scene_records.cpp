@@ -2,12 +2,14 @@
 
 #include "state/game_globals.h"
 
-int32_t THiddenObject::Load(const std::string& folder) {
-  Image = gfx_load_image(kItemsFolder + folder + "/" + objectImageName, 0);
+TImageLoad THiddenObject::PictureLoad(const std::string& folder) {
+  return {&Image, kItemsFolder + folder + "/" + objectImageName, 0};
+}
+
+void THiddenObject::PictureLoaded() {
   Pixmap = gfx_lock_image(Image, 0, 1, 1);
   imgWidth = gfx_image_width(Image);
   imgHeight = gfx_image_height(Image);
-  return 0;
 }
 
 int32_t THiddenObject::Draw() {
@@ -15,11 +17,11 @@ int32_t THiddenObject::Draw() {
   return 0;
 }
 
-int32_t TQuestObject::Load() {
-  Image = gfx_load_image(kQuestItemsFolder + ImageName, 0);
+TImageLoad TQuestObject::PictureLoad() { return {&Image, kQuestItemsFolder + ImageName, 0}; }
+
+void TQuestObject::PictureLoaded() {
   imgWidth = gfx_image_width(Image);
   imgHeight = gfx_image_height(Image);
-  return 0;
 }
 
 int32_t TQuestObject::Draw() {

@@ -19,9 +19,11 @@ inline constexpr const char* kQuestItemsFolder = "zip::graphics.zip//graphics/it
 // One object to look for in a hidden-object location.
 class THiddenObject {
 public:
-  // Loads the picture from the location's items folder (flags 0) and keeps
-  // the pixels of frame 0 for the hit test.
-  int32_t Load(const std::string& folder);
+  // Loading, in two steps so that a location's pictures decode together:
+  // the picture from the location's items folder (flags 0), then, once it
+  // has loaded, the pixels of frame 0 kept for the hit test.
+  TImageLoad PictureLoad(const std::string& folder);
+  void PictureLoaded();
   // Frame 0 at its place with the current colour, alpha and blend.
   int32_t Draw();
 
@@ -44,8 +46,10 @@ public:
 // while its game-logic entry logicObject[Id] is alive.
 class TQuestObject {
 public:
-  // Loads the picture from the shared quest-object folder (flags 0).
-  int32_t Load();
+  // Loading in two steps, as for THiddenObject: the picture from the shared
+  // quest-object folder (flags 0), then its size once it has loaded.
+  TImageLoad PictureLoad();
+  void PictureLoaded();
   // Frame 0 at its place.
   int32_t Draw();
 
