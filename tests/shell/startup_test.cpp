@@ -27,6 +27,25 @@
 namespace {
 using StartupTest = ShellTest;
 
+struct Ending {
+  int status = 0;
+  std::string err;
+};
+
+// Runs start-up to its end (a refusal ends it with an exit request) and
+// keeps what it printed on standard error.
+Ending startGameToItsEnd() {
+  testing::internal::CaptureStderr();
+  Ending ending;
+  try {
+    startGame();
+  } catch (const ExitRequested& e) {
+    ending.status = e.status;
+  }
+  ending.err = testing::internal::GetCapturedStderr();
+  return ending;
+}
+
 TEST_F(StartupTest, ASecondGlobalsAfterGetInstanceIsRefused) {
   gGlobalsMain = std::make_shared<Globals>();  // before any GetInstance: allowed
   const std::shared_ptr<Globals> instance = Globals::GetInstance();
@@ -150,16 +169,9 @@ TEST_F(StartupTest, ADisplayThatDoesNotOpenFallsBackInOrder) {
 
 TEST_F(StartupTest, NoDisplayAtAllEndsTheProgramWithAReason) {
   headless_set_open_filter([](const HeadlessMode&) { return false; });
-  testing::internal::CaptureStderr();
-  int status = 0;
-  try {
-    startGame();
-  } catch (const ExitRequested& e) {
-    status = e.status;
-  }
-  const std::string err = testing::internal::GetCapturedStderr();
-  EXPECT_NE(status, 0);
-  EXPECT_NE(err.find("No display could be opened"), std::string::npos);
+  const Ending ending = startGameToItsEnd();
+  EXPECT_NE(ending.status, 0);
+  EXPECT_NE(ending.err.find("No display could be opened"), std::string::npos);
 }
 
 // Without its game folder or a readable picture archive every screen would
@@ -197,15 +209,9 @@ TEST_F(StartupTest, WithoutItsGameFolderOrPictureArchiveTheGameEndsWithAMessage)
     io_set_game_folder(game.path().string());
     game.write("graphics.zip", archive);
     c.prepare();
-    testing::internal::CaptureStderr();
-    int status = 0;
-    try {
-      startGame();
-    } catch (const ExitRequested& e) {
-      status = e.status;
-    }
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::EndsWith(c.message + "\n"));
-    EXPECT_EQ(status, 1);
+    const Ending ending = startGameToItsEnd();
+    EXPECT_THAT(ending.err, testing::EndsWith(c.message + "\n"));
+    EXPECT_EQ(ending.status, 1);
     EXPECT_TRUE(headless_display_events().empty()) << "no black window";
     EXPECT_EQ(io_file_type(userFolder()), 0) << "nothing written";
     std::filesystem::remove_all(game.file("graphics.zip"));
