@@ -16,6 +16,8 @@
 #include <cstring>
 #include <string>
 
+#include "support/game_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -95,7 +97,11 @@ TEST(BareXServerFullScreen, APointOfTheScreenReachesTheLayoutPositionDrawnThere)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen << ", screen point " << c.screenX << "," << c.screenY);
     const BareXServer x(c.screen);
-    if (x.display.empty()) GTEST_SKIP() << "Xvfb did not start";
+    if (x.display.empty()) {
+      // CI installs Xvfb with the test packages: there the test must run.
+      if (running_under_ci()) FAIL() << "Xvfb did not start";
+      GTEST_SKIP() << "Xvfb did not start";
+    }
     const ProbeResult seen = probe(x.display, c.width, c.height, c.screenX, c.screenY);
     ASSERT_NE(seen.x, -1) << "the probe did not report";
     EXPECT_NEAR(seen.x, c.layoutX, 1);
