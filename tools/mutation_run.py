@@ -8,6 +8,7 @@ value no test guards.
 
   python3 tools/mutation_run.py [--seed N] [--count N] [--build DIR] [--jobs N]
   python3 tools/mutation_run.py --list          # the drawn changes only
+  python3 tools/mutation_run.py --only 'minigames/'  # tables whose path matches
 
 A table value is a number or a text inside the initializer of a const or
 constexpr declaration of one of the files below (comments left out). A change
@@ -168,10 +169,12 @@ def change(token, texts, rng):
     return str(int(token) + step)
 
 
-def draw(rng, count):
+def draw(rng, count, only=None):
     """count changes drawn at random: a table, then a value of it."""
     tables = {}
     for path in TABLES:
+        if only and not re.search(only, path):
+            continue
         lines, found = candidates(path)
         if found:
             tables[path] = (lines, found)
@@ -226,11 +229,12 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build-mutation"))
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--list", action="store_true", help="print the drawn changes and stop")
+    parser.add_argument("--only", help="draw only from the tables whose path matches this pattern")
     args = parser.parse_args()
 
     rng = random.Random(args.seed)
     # Spares for the changes that do not compile.
-    pool = draw(rng, args.count * 2)
+    pool = draw(rng, args.count * 2, args.only)
     if args.list:
         for m in pool[:args.count]:
             print(f"{m['file']}:{m['line']}:{m['col']}  {m['old']} -> {m['new']}    {m['text']}")
