@@ -2,15 +2,12 @@
 
 #include "archive/zip_archive_check.h"
 #include "platform/files.h"
-#include "platform/gfx.h"
-#include "platform/message_box.h"
-#include "platform/system.h"
+#include "shell/startup_refusal.h"
 
 namespace {
 constexpr const char* kPictureArchive = "graphics.zip";
 constexpr const char* kFolderNotReadText = "Der Spielordner konnte nicht gelesen werden: ";
 constexpr const char* kPicturesNotLoadedText = "Die Bilder konnten nicht geladen werden: ";
-constexpr int kNoGameDataStatus = 1;
 }  // namespace
 
 std::string missingGameDataText() {
@@ -22,7 +19,5 @@ std::string missingGameDataText() {
 
 void requireGameData() {
   const std::string text = missingGameDataText();
-  if (text.empty()) return;
-  sys_show_error_box(gAppTitle, text);
-  sys_fail(text, kNoGameDataStatus);
+  if (!text.empty()) refuseStart(text);
 }

@@ -7,20 +7,20 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/gfx.h"
-#include "platform/message_box.h"
 #include "platform/random.h"
-#include "platform/system.h"
 #include "state/display_mode.h"
 #include "shell/game.h"
 #include "shell/game_data_check.h"
 #include "shell/globals.h"
+#include "shell/startup_refusal.h"
 #include "state/game_globals.h"
 #include "state/settings.h"
 
 namespace {
 constexpr const char* kTitle = "Glimmerhold";
 constexpr int kDriverFlags = 2;
-constexpr int kNoDisplayStatus = 1;
+constexpr const char* kAlreadyRunningText =
+    "Glimmerhold läuft bereits. Ein zweites Spiel kann nicht gestartet werden.";
 constexpr int64_t kSeedStates = 2147483646;  // 1 ... 2^31 - 2
 }  // namespace
 
@@ -50,13 +50,12 @@ void startGame() {
   math_set_seed(startupSeed(sys_clock_ms()));  // before the first frame
   gGlobalsMain = std::make_shared<Globals>();
   gGlobalsMain->nou();
-  gSettings->loadSettings();
+  // Sound: a second copy on the per-user folder of a running one would
+  // overwrite its saves and profile list: it opens no game and says why.
+  if (!gSettings->loadSettings()) refuseStart(kAlreadyRunningText);
   gGame = std::make_shared<TGame>();
   gfx_set_graphics_driver(gfx_d3d9_2d_driver(), kDriverFlags);
-  if (!openStartupDisplay(gSettings->videoFullscreen)) {
-    const std::string reason = "No display could be opened, neither full screen nor a window.";
-    sys_show_error_box(gAppTitle, reason);
-    sys_fail(reason, kNoDisplayStatus);
-  }
+  if (!openStartupDisplay(gSettings->videoFullscreen))
+    refuseStart("No display could be opened, neither full screen nor a window.");
   gGame->initTheMenu();
 }

@@ -16,7 +16,10 @@ int32_t startupSeed(int32_t clockMs);
 // Start-up steps after the components: the title, the check of the game
 // folder (without its picture archive the program ends with status 1,
 // shell/game_data_check.h), the seed, Globals and its shared objects, the
-// settings, gGame, the driver, the display (the mode of the settings, else
-// 1024x768 full screen, else the 1280x768 window; when none opens the
-// program ends with status 1), the focused window and the menu.
+// settings (when another running copy holds the per-user folder the program
+// ends with status 1, having written nothing there), gGame, the driver, the
+// display (the mode of the settings, else 1024x768 full screen, else the
+// 1280x768 window; when none opens the program ends with status 1), the
+// focused window and the menu. Each ending shows its reason in a message box
+// (shell/startup_refusal.h).
 void startGame();

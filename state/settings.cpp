@@ -1,6 +1,7 @@
 #include "state/settings.h"
 
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/log.h"
 #include "platform/stream.h"
 #include "platform/text.h"
@@ -46,6 +47,18 @@ void TSettings::reportNoWriting(const std::string& why) {
   io_print("settings and saved games cannot be written: " + why);
 }
 
+bool TSettings::lockFolder() {
+  switch (io_lock_folder(saveDataFolder)) {
+    case FolderLock::kHeld: return true;
+    case FolderLock::kHeldElsewhere:
+      io_print("another running copy of the game holds " + saveDataFolder);
+      return false;
+    case FolderLock::kNotLockable: break;
+  }
+  io_print("the per-user folder cannot be locked: " + saveDataFolder);
+  return true;
+}
+
 bool TSettings::saveSettings() {
   // Sound: without a per-user folder nothing is written anywhere else (never
   // the root of the file system), and the failure is reported.
@@ -74,22 +87,28 @@ bool TSettings::loadSettingsFromFile() {
   return true;
 }
 
-void TSettings::loadSettings() {
+bool TSettings::loadSettings() {
   if (!canWrite_) {
     reportNoWriting("no per-user folder");
     defaultSettings();
-    return;
+    return true;
   }
-  if (!io_read_dir(saveDataFolder)) {
+  const bool made = io_read_dir(saveDataFolder) != 1;
+  if (made) {
     io_print("saveDataFolder does not exists");
     if (!io_create_dir(saveDataFolder, 1)) {
       canWrite_ = false;
       reportNoWriting("the folder " + saveDataFolder + " cannot be created");
     }
     io_print("saveDataFolder = " + saveDataFolder);
+  }
+  // The lock comes before anything is written or deleted there: the
+  // clean-up's leftovers may be a running copy's writes in progress.
+  if (canWrite_ && !lockFolder()) return false;
+  if (made) {
     defaultSettings();
     saveSettings();
-    return;
+    return true;
   }
   // A save or settings write killed half-way leaves its temporary file.
   io_remove_stale_temp_files(saveDataFolder);
@@ -98,9 +117,10 @@ void TSettings::loadSettings() {
     io_print("settings file does not exists");
     defaultSettings();
     saveSettings();
-    return;
+    return true;
   }
   io_close_stream(probe);
   io_print("settings file exists");
   loadSettingsFromFile();
+  return true;
 }

@@ -24,9 +24,13 @@ public:
   // line without digits or a missing line). Lines after the third are
   // ignored. False when the file cannot be opened.
   bool loadSettingsFromFile();
-  // Start-up: finds or creates the per-user folder and the settings file and
-  // puts the three settings into memory. Only this call creates the folder.
-  void loadSettings();
+  // Start-up: finds or creates the per-user folder, takes its lock
+  // (platform/folder_lock.h), then finds or creates the settings file and
+  // puts the three settings into memory. False, with nothing written and
+  // nothing deleted, when another running program holds the folder's lock.
+  // Without a folder that can be made there is no lock and no writing, and
+  // true is returned. Only this call creates the folder.
+  bool loadSettings();
 
   // The folder's files.
   std::string settingsFilePath() const;
@@ -47,6 +51,9 @@ public:
 private:
   // Says once per run that nothing can be written.
   void reportNoWriting(const std::string& why);
+  // Takes the folder's lock; false when another running program holds it. A
+  // folder that cannot be locked at all is written without the lock.
+  bool lockFolder();
 
   bool canWrite_ = true;
   bool noWritingReported_ = false;

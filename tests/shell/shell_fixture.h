@@ -13,8 +13,16 @@
 #include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "shell/startup.h"
 #include "state/game_globals.h"
 #include "support/headless_game.h"
+
+// How start-up ended: its exit status (0 when it ran to its end) and what it
+// printed on standard error.
+struct Ending {
+  int status = 0;
+  std::string err;
+};
 
 class ShellTest : public HeadlessGameTest {
 protected:
@@ -31,4 +39,17 @@ protected:
     return out;
   }
 
+  // Runs start-up to its end (a refusal ends it with an exit request) and
+  // keeps what it printed on standard error.
+  static Ending startGameToItsEnd() {
+    testing::internal::CaptureStderr();
+    Ending ending;
+    try {
+      startGame();
+    } catch (const ExitRequested& e) {
+      ending.status = e.status;
+    }
+    ending.err = testing::internal::GetCapturedStderr();
+    return ending;
+  }
 };

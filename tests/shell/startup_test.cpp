@@ -27,25 +27,6 @@
 namespace {
 using StartupTest = ShellTest;
 
-struct Ending {
-  int status = 0;
-  std::string err;
-};
-
-// Runs start-up to its end (a refusal ends it with an exit request) and
-// keeps what it printed on standard error.
-Ending startGameToItsEnd() {
-  testing::internal::CaptureStderr();
-  Ending ending;
-  try {
-    startGame();
-  } catch (const ExitRequested& e) {
-    ending.status = e.status;
-  }
-  ending.err = testing::internal::GetCapturedStderr();
-  return ending;
-}
-
 TEST_F(StartupTest, ASecondGlobalsAfterGetInstanceIsRefused) {
   gGlobalsMain = std::make_shared<Globals>();  // before any GetInstance: allowed
   const std::shared_ptr<Globals> instance = Globals::GetInstance();

@@ -1,5 +1,5 @@
-// The save-file writer for screenshots run as a program: what it writes, and
-// the arguments it refuses before it writes anything.
+// The save-file writer for screenshots run as a program: what it writes, the
+// arguments it refuses before it writes anything, and a folder a game holds.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
+#include "platform/folder_lock.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -80,6 +81,25 @@ TEST(Savegame, RefusesWhatTheGameCouldNotUseAndWritesNothing) {
     EXPECT_EQ(errors.rfind(std::string("glimmerhold_savegame: ") + c.message, 0), 0u) << errors;
     EXPECT_FALSE(std::filesystem::exists(dir.file(kUserFolder)));
   }
+}
+
+// A running game holds its folder's lock (here this test process does):
+// the writer changes nothing there until the game has ended.
+TEST(Savegame, WritesNothingWhileAGameHoldsTheFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file(kUserFolder));
+  dir.write(std::string(kUserFolder) + "profiles.txt", "Bob\r\n");
+  ASSERT_EQ(io_lock_folder(dir.file(kUserFolder)), FolderLock::kHeld);
+  std::string errors;
+  EXPECT_EQ(run_savegame("Anna 4", dir, errors), 1);
+  EXPECT_EQ(errors, "glimmerhold_savegame: a game is running on " + dir.file("TesmarGames/Glimmerhold") +
+                        ", nothing written\n");
+  EXPECT_EQ(dir.read(std::string(kUserFolder) + "profiles.txt"), "Bob\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.file(std::string(kUserFolder) + "saveAnna.bmo")));
+
+  io_unlock_folder();
+  EXPECT_EQ(run_savegame("Anna 4", dir, errors), 0) << errors;
+  EXPECT_EQ(dir.read(std::string(kUserFolder) + "profiles.txt"), "Anna\r\n");
 }
 
 }  // namespace

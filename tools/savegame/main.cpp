@@ -3,7 +3,8 @@
 // in the game's own saves), with every location and minigame open and the
 // given items in the inventory. Usage:
 //   glimmerhold_savegame <player> <location> [item ...]
-// The per-user folder is the game's own (XDG_DATA_HOME or HOME).
+// The per-user folder is the game's own (XDG_DATA_HOME or HOME); while a game
+// runs on it nothing is written.
 
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "logic/game_save.h"
 #include "logic/hint_table.h"
 #include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/text.h"
 #include "state/settings.h"
 
@@ -74,6 +76,13 @@ int main(int argc, char** argv) {
   TSettings settings;
   settings.initSettings();
   io_create_dir(settings.saveDataFolder, 1);
+  // A running game holds the folder's lock and would overwrite these files
+  // with its own (and they would change its profile list under it).
+  if (io_lock_folder(settings.saveDataFolder) == FolderLock::kHeldElsewhere) {
+    std::fprintf(stderr, "glimmerhold_savegame: a game is running on %s, nothing written\n",
+                 settings.saveDataFolder.c_str());
+    return 1;
+  }
   if (!io_replace_file_atomically(settings.profilesFilePath(), player + "\r\n")) {
     std::fprintf(stderr, "cannot write %s\n", settings.profilesFilePath().c_str());
     return 1;
