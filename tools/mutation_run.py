@@ -11,7 +11,8 @@ value no test guards.
   python3 tools/mutation_run.py --only 'minigames/'  # tables whose path matches
 
 A table value is a number or a text inside the initializer of a const or
-constexpr declaration of one of the files below (comments left out). A change
+constexpr declaration of one of the files below (comments left out; a plain
+const inside a function is a computed value, not a table). A change
 is +1 or -1 on an integer, one step of the last decimal on a real, another
 text of the same table for a name, or one letter changed in a text. A change
 that does not compile is drawn again; it is reported, not counted.
@@ -29,8 +30,9 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 # The tables: puzzle rules, entry and completion rules, must-find, quest
-# objects, hints, new-game contents, overlays, dispatch, HUD pictures and
-# layout, menu, story lines, sounds, minigames.
+# objects, hints, new-game contents, level fields, overlays and the scene's
+# layout, dispatch, HUD pictures and layout, menu pictures and layout, story
+# lines and layout, sounds, minigames.
 TABLES = [
     "logic/rules/code_lock.cpp",
     "logic/rules/empty_hand.cpp",
@@ -47,16 +49,29 @@ TABLES = [
     "logic/rules/quest_objects.cpp",
     "logic/hint_table.cpp",
     "logic/new_game_tables.cpp",
+    "scene/level_format.h",
     "scene/overlay_table.cpp",
+    "scene/particles.h",
+    "scene/scene_draw.cpp",
+    "scene/scene_overlays.cpp",
+    "scene/shared_pictures.h",
     "shell/minigame_dispatch.cpp",
     "hud/gui_pictures.cpp",
     "hud/gui_setup.cpp",
     "hud/gui_clicks.cpp",
+    "hud/gui_draw.cpp",
+    "hud/gui_draw_support.cpp",
+    "hud/gui_messages.cpp",
     "hud/gui_minigame.cpp",
     "hud/map_journal.cpp",
     "frontend/menu_layout.h",
     "frontend/menu_buttons.cpp",
+    "frontend/menu_draw.cpp",
+    "frontend/menu_graphics.cpp",
     "frontend/menu_pictures.h",
+    "frontend/name_entry.cpp",
+    "frontend/profiles_screen.cpp",
+    "frontend/story.cpp",
     "frontend/story_lines.cpp",
     "state/game_sounds_table.cpp",
     "minigames/beach.cpp",
@@ -78,14 +93,23 @@ TABLES = [
 EXCLUDED_TESTS = "MonkeyTest|SaveCrash"
 
 DECLARATION = re.compile(r"^\s*(inline\s+|static\s+)*(constexpr|const)\b[^;(]*=\s*")
+# An indented plain const is a value computed in a function, not a table.
+COMPUTED_LOCAL = re.compile(r"^\s+const\b")
 TOKEN = re.compile(r'"(?:[^"\\]|\\.)*"|(?<![\w.])-?\d+\.\d+f?(?![\w.])|(?<![\w.])-?\d+(?![\w.])')
 
 
 def strip_comment(line):
-    """The line with a // comment blanked out (texts kept)."""
+    """The line with its comments blanked out: // to the end, /* ... */ on
+    the line (texts kept)."""
     out, in_text, i = [], False, 0
     while i < len(line):
         c = line[i]
+        if not in_text and line.startswith("/*", i):
+            end = line.find("*/", i + 2)
+            end = len(line) if end < 0 else end + 2
+            out.append(" " * (end - i))
+            i = end
+            continue
         if in_text:
             out.append(c)
             if c == "\\" and i + 1 < len(line):
@@ -114,7 +138,7 @@ def table_lines(lines):
             continue
         if not inside:
             match = DECLARATION.match(line)
-            if not match:
+            if not match or COMPUTED_LOCAL.match(line):
                 continue
             inside, depth = True, 0
             line_part = line[match.end():]
