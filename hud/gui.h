@@ -254,6 +254,7 @@ public:
   int32_t flagButtonOkPressed = 0;  // -1 after set-up and hideMsgBox, 0 after showMsgBox; not read
   int32_t objectFoundIconId = 0;    // InvetoryObject index in the box, -1 none
   int32_t isSkipButtonPressed = 0;  // 1 once the full skip crystal was pressed in a playable minigame
+  int32_t exitSaveFailed = 0;  // 1 after an exit's Yes whose save failed, until its No
   int32_t animBusolaFrameMax = 0, animBusolaCurrentFrame = 0;
   float animBusolaFrameTime = 0.0f, animBusolaTotalTimeElapsed = 0.0f;
   int32_t animJournalFrameMax = 0, animJournalCurrentFrame = 0;

@@ -36,7 +36,7 @@ constexpr TArea kMainMenuHover{562, 419, 725, 467};
 
 constexpr int32_t kAboveTheBar = 608;  // presses above this y miss the part
 constexpr const char* kMissingPartText = "Ich muss erst das fehlende Teil finden.";
-constexpr const char* kNotSavedText = "Das Spiel konnte nicht gespeichert werden.";
+constexpr const char* kNotSavedText = "Nicht gespeichert! Noch einmal Ja führt ohne Speichern ins Menü.";
 
 // The volume sliders: level = (layout x - 541) / 19.1, truncated; the
 // single-precision step divides in double, so that the bar's last pixel
@@ -157,6 +157,14 @@ int32_t TGui::pressInGameMenu() {
   return 0;
 }
 
+namespace {
+void leaveForTheMenu() {
+  gGameState = kStateMenu;
+  gMenuScreen = kMenuMain;
+  sys_show_mouse();
+}
+}  // namespace
+
 int32_t TGui::pressExitConfirmation() {
   if (mouseIn(kYes)) {
     playEffect(gSounds->soundClick);
@@ -174,7 +182,16 @@ int32_t TGui::pressExitConfirmation() {
     inp_flush_mouse();
     if (!saveCurrentGame()) {
       // Sound: a save that was not written is never reported as saved. The
-      // player stays in the game, as it was on screen, and is told.
+      // player stays in the game, as it was on screen, and is told that a
+      // second Yes leaves without saving: where saving keeps failing (a full
+      // disk, a folder that cannot be written) every way out of the game,
+      // the window's close button too, ends at this Yes.
+      if (exitSaveFailed == 1) {
+        io_print("game not saved, back to the menu without saving");
+        leaveForTheMenu();
+        return 0;
+      }
+      exitSaveFailed = 1;
       model.currentSceneType = shownType;
       model.currentSceneID = shownId;
       gGuiMode = kGuiModeNone;
@@ -182,12 +199,11 @@ int32_t TGui::pressExitConfirmation() {
       return 0;
     }
     io_print("game saved");
-    gGameState = kStateMenu;
-    gMenuScreen = kMenuMain;
-    sys_show_mouse();
+    leaveForTheMenu();
     return 0;
   }
   if (mouseIn(kNo)) {
+    exitSaveFailed = 0;
     playEffect(gSounds->soundClick);
     gGuiMode = kGuiModeIngameMenu;
     inp_flush_mouse();

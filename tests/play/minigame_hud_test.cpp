@@ -16,6 +16,7 @@ namespace {
 constexpr int32_t kEnteredFrom = 7;
 constexpr int32_t kGate = 2;  // needs item 8
 constexpr int32_t kDoor = 0;  // needs nothing
+constexpr const char* kNotSavedCaption = "Nicht gespeichert! Noch einmal Ja führt ohne Speichern ins Menü.";
 
 class MinigameHudTest : public PlayTest {
 protected:
@@ -186,10 +187,72 @@ TEST_F(MinigameHudTest, AFailedSaveKeepsThePlayerInTheGameAndSaysSo) {
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gGuiMode, kGuiModeNone);
   EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
-  EXPECT_EQ(gGame->myGui->textToDisplay, "Das Spiel konnte nicht gespeichert werden.");
+  EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
   EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);  // still the minigame on screen
   EXPECT_EQ(gGameLogic->currentSceneID, kDoor);
   EXPECT_EQ(sys_mouse_shown(), 0);
+}
+
+// Where every save fails (here a folder stands where the save goes), the
+// exit's second Yes takes the player to the menu without saving, so that the
+// game can still be left; a No in between warns again at the next Yes. The
+// save that was there before stays as it was.
+TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
+  constexpr int32_t kMenuButtonX = 210, kMenuButtonY = 747, kMainMenuX = 643, kMainMenuY = 450;
+  constexpr int32_t kYesX = 545, kNoX = 738, kAnswerY = 450;
+  struct Case {
+    const char* what;
+    bool byCloseButton;  // the window's close button instead of the in-game menu
+    bool noInBetween;    // No answered once after the failure
+    int32_t yesToLeave;  // Yes presses that end in the menu
+  } cases[] = {
+      {"from the in-game menu", false, false, 2},
+      {"by the window's close button", true, false, 2},
+      {"with a No in between", false, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startNewGame();
+    closeOverlays();
+    std::filesystem::remove_all(savePath());
+    std::filesystem::create_directories(savePath());
+    const auto askToLeave = [&] {
+      if (c.byCloseButton) {
+        headless_request_close();
+        frame();
+        frame();
+      } else {
+        clickLayout(kMenuButtonX, kMenuButtonY);
+        clickLayout(kMainMenuX, kMainMenuY);
+      }
+      ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
+    };
+    int32_t yes = 0;
+    while (gGameState == kStatePlay && yes < 5) {
+      askToLeave();
+      if (c.noInBetween && yes == 1) {
+        clickLayout(kNoX, kAnswerY);
+        ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+        clickLayout(kMainMenuX, kMainMenuY);
+      }
+      clickLayout(kYesX, kAnswerY);
+      ++yes;
+      if (gGameState == kStatePlay) {
+        EXPECT_EQ(gGuiMode, kGuiModeNone);
+        EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
+        EXPECT_EQ(sys_mouse_shown(), 0);
+      }
+    }
+    EXPECT_EQ(yes, c.yesToLeave);
+    EXPECT_EQ(gGameState, kStateMenu);
+    EXPECT_EQ(gMenuScreen, 0);
+    EXPECT_EQ(sys_mouse_shown(), 1);
+    EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
+    EXPECT_FALSE(printedLine("game saved"));
+    EXPECT_TRUE(std::filesystem::is_directory(savePath()));
+    std::filesystem::remove_all(savePath());
+    printed.clear();
+  }
 }
 
 // A minigame entered with no location before it would be saved as location
@@ -211,7 +274,7 @@ TEST_F(MinigameHudTest, YesFromAMinigameWithNoLocationBeforeItKeepsTheOldSave) {
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gGuiMode, kGuiModeNone);
   EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
-  EXPECT_EQ(gGame->myGui->textToDisplay, "Das Spiel konnte nicht gespeichert werden.");
+  EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
   EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
   EXPECT_EQ(gGameLogic->currentSceneID, kDoor);
 }

@@ -66,7 +66,7 @@ constexpr const char* kGraphics = "zip::graphics.zip//graphics/";
 constexpr const char* kOtherCaptions[] = {
     "Da komme ich nicht ran. Ich muss den Korken rausziehen!",
     "Ich muss erst das fehlende Teil finden.",
-    "Das Spiel konnte nicht gespeichert werden.",
+    "Nicht gespeichert! Noch einmal Ja führt ohne Speichern ins Menü.",
     "Dort kann ich noch nicht hin.",
 };
 
