@@ -28,10 +28,9 @@ TGameLoadResult gameLogicFromSaveBytes(std::string_view bytes);
 TGameLoadResult loadGameLogicFile(const std::string& path);
 
 // Moves an unreadable save out of the way before a new game of the same
-// profile saves over it: its bytes go to the first free name of `path` +
-// ".bad", ".bad2", ".bad3", ... (`aside` names it) and the save is deleted.
-// A file set aside earlier is never replaced. True when nothing is left at
-// `path`.
+// profile saves over it: it is renamed, unread, to the first free name of
+// `path` + ".bad", ".bad2", ".bad3", ... (`aside` names it). A file set aside
+// earlier is never replaced. True when nothing is left at `path`.
 bool setAsideSaveFile(const std::string& path, std::string* aside, std::string* error);
 
 // Empty when the model is complete and every id is in range, else the first

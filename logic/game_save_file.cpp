@@ -43,23 +43,16 @@ TGameLoadResult loadGameLogicFile(const std::string& path) {
 
 bool setAsideSaveFile(const std::string& path, std::string* aside, std::string* error) {
   if (io_file_type(path) == 0) return true;
-  std::string bytes;
-  if (!io_read_whole_file(path, bytes)) {
-    if (error) *error = "cannot be read";
-    return false;
-  }
-  // Sound: a second refused save must not replace the first one set aside,
-  // so each gets a name of its own.
+  // Sound: moved, never read: a save that cannot be read (another user's
+  // file, say) is set aside all the same, instead of being replaced by the
+  // next save. A second refused save must not replace the first one set
+  // aside, so each gets a name of its own.
   std::string name = path + ".bad";
   bool taken = true;
-  for (int32_t number = 2; !io_write_new_file(name, bytes, &taken, error); ++number) {
+  for (int32_t number = 2; !io_move_to_new_name(path, name, &taken, error); ++number) {
     if (!taken) return false;
     name = path + ".bad" + txt_from_int(number);
   }
   if (aside) *aside = name;
-  if (!io_delete_file(path)) {
-    if (error) *error = "cannot be deleted";
-    return false;
-  }
   return true;
 }

@@ -56,6 +56,13 @@ bool io_replace_file_atomically(const std::string& path, const std::string& byte
 bool io_write_new_file(const std::string& path, const std::string& bytes, bool* taken,
                        std::string* error = nullptr);
 
+// Gives a file (or a link, itself) a name that must not exist yet, without
+// reading it. Never replaces anything: when the name is taken (also by a name
+// that differs only in case) `taken` is set and false returned. On any other
+// failure the file stays where it was, false is returned and `error` says why.
+bool io_move_to_new_name(const std::string& path, const std::string& newPath, bool* taken,
+                         std::string* error = nullptr);
+
 // Deletes the temporary files that io_replace_file_atomically leaves behind
 // when the program is killed mid-write (name + ".tmp-" + six characters) in
 // one folder; other files are never touched. Returns how many were deleted.

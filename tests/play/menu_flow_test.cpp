@@ -2,6 +2,14 @@
 // the logos, the name entry, the main menu, Play, the difficulty, Start, the
 // loading picture and the intro; and Play with a saved game.
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <vector>
+
 #include "platform/input.h"
 #include "play_fixture.h"
 
@@ -91,6 +99,64 @@ TEST_F(MenuFlowOfAnnaTest, AnUnreadableSaveIsRefusedAndANewGameSetsItAside) {
   EXPECT_EQ(gGameState, kStateIntro);
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
   EXPECT_EQ(io_file_type(savePath()), 0);
+}
+
+// A save the game cannot read at all (reading fails even for root through
+// the link; a file of mode 000 only for other users) is set aside unread, so
+// the new game's first save never replaces it.
+TEST_F(MenuFlowOfAnnaTest, ASaveThatCannotBeReadIsKeptAsideFromTheNewGamesAutosave) {
+  const std::string save = user.file("TesmarGames/Glimmerhold/saveAnna.bmo");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<void(const std::string& aside)> check;
+  };
+  std::vector<Case> cases = {
+      {"a link to a file whose reading fails", [&] { std::filesystem::create_symlink("/proc/self/mem", save); },
+       [](const std::string& aside) {
+         ASSERT_TRUE(std::filesystem::is_symlink(aside));
+         EXPECT_EQ(std::filesystem::read_symlink(aside), "/proc/self/mem");
+       }},
+  };
+  if (geteuid() != 0)
+    cases.push_back({"a file of mode 000",
+                     [&] {
+                       user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "older progress");
+                       std::filesystem::permissions(save, std::filesystem::perms::none);
+                     },
+                     [](const std::string& aside) {
+                       std::filesystem::permissions(aside, std::filesystem::perms::owner_read);
+                       std::ifstream in(aside, std::ios::binary);
+                       EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older progress");
+                     }});
+  passTheLogos();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(save);
+    std::filesystem::remove_all(save + ".bad");
+    c.make();
+    gGameState = kStateMenu;
+    gMenuScreen = kMenuMain;
+    clickLayout(350, 400);  // Play: the save is tried and refused
+    ASSERT_EQ(gGameState, kStateMenu);
+    clickLayout(350, 400);  // Play again: a new game is offered
+    ASSERT_EQ(gMenuScreen, kMenuDifficulty);
+    chooseNormalAndStart();
+    ASSERT_EQ(gGameState, kStateIntro);
+    EXPECT_TRUE(printedStarting("unreadable save file set aside: " + save + ".bad: "));
+
+    // A minute in the first location: the autosave writes the new game.
+    gStory->textStoryToShow = TStory::kIntroLines;
+    frame();
+    ASSERT_EQ(gGameState, kStatePlay);
+    headless_set_frame_step_ms(1000);
+    frames(61);
+    headless_set_frame_step_ms(16);
+    const TGameLoadResult now = loadGameLogicFile(savePath());
+    ASSERT_NE(now.model, nullptr) << now.reason;
+    c.check(save + ".bad");
+    printed.clear();
+  }
 }
 
 TEST_F(MenuFlowOfAnnaTest, ASaveWhoseLocationIsMissingIsKeptAsideFromTheNewGamesAutosave) {
