@@ -183,6 +183,12 @@ int32_t TGame::initLoadGame() {
     return kSetUpRefused;
   }
   myScene->loadScene();
+  // Sound: the finale's arrival starts the last dialogue, which leads to the
+  // outro. A game saved there during that dialogue (by the exit's Yes or the
+  // autosave) would continue in a finale where nothing could happen any more,
+  // so there the arrival is made again.
+  if (gGameLogic->currentSceneID == kLocationFinale)
+    prepareScene(kLocationFinale, gGameLogic->logicScene[kLocationFinale].sceneVisited);
 
   gSounds->loadMusic();
   gGameLogic->logicHint[kPatchedHintRow].sceneLocationId = kPatchedHintLocation;

@@ -2,12 +2,18 @@
 // tutorial leading into the first dialogue, and the last dialogue ending the
 // game in the outro.
 
+#include "logic/locations.h"
+#include "platform/input.h"
 #include "play_fixture.h"
 
 namespace {
 
 class StoryPlayTest : public PlayTest {
 protected:
+  void writeGameFolder() override {
+    PlayTest::writeGameFolder();
+    writeLevel(kLocationFinale, kSceneTypeAdventure);
+  }
   // A press somewhere in the middle of the display, and the frames that see it.
   void pressOnce() {
     headless_click_layout(640, 300);
@@ -63,6 +69,44 @@ TEST_F(StoryPlayTest, TheLastDialogueEndsTheGameInTheOutroAndAPressReturnsToTheM
   pressOnce();
   EXPECT_EQ(gGameState, kStateMenu);
   EXPECT_EQ(sys_mouse_shown(), 1);
+}
+
+// The player leaves the game during the last dialogue (the exit's Yes saves
+// the finale as the location on screen) and continues it later: the finale
+// starts its dialogue again, and the game still ends in the outro.
+TEST_F(StoryPlayTest, AGameSavedDuringTheLastDialogueContinuesIntoItAndEnds) {
+  startNewGame();
+  gGuiMode = kGuiModeNone;
+  ASSERT_EQ(requestFade(kFadeToLocation, kLocationFinale, kFadeWhite), 1);
+  ASSERT_NE(framesWhileFadeState(kFadeCovering), -1);
+  ASSERT_NE(framesWhileFadeState(kFadeUncovering), -1);
+  ASSERT_EQ(gGuiMode, kGuiModeDialog);
+  pressOnce();
+  ASSERT_EQ(gStory->currentDialogID, 31);
+
+  headless_key_tap(kVkEscape);  // the in-game menu
+  frames(2);
+  ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+  headless_click_layout(643, 450);  // main menu
+  frames(2);
+  ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
+  headless_click_layout(545, 450);  // Yes
+  frames(2);
+  ASSERT_EQ(gGameState, kStateMenu);
+  ASSERT_TRUE(printedLine("game saved"));
+
+  menuChoosesPlay();
+  frames(2);
+  ASSERT_EQ(gGameState, kStatePlay);
+  ASSERT_EQ(gGameLogic->currentSceneID, kLocationFinale);
+  EXPECT_EQ(gGuiMode, kGuiModeDialog);
+  for (int32_t line : {30, 31, 32, 33}) {
+    EXPECT_EQ(gStory->currentDialogID, line);
+    ASSERT_EQ(gGameState, kStatePlay) << line;
+    pressOnce();
+  }
+  EXPECT_EQ(gGameState, kStateOutro);
+  EXPECT_EQ(gGameLogic->gameFinished, 1);
 }
 
 }  // namespace
