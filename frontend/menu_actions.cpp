@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/system.h"
 #include "state/game_globals.h"
 #include "state/profile.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr int kRegularFile = 1;
+constexpr const char* kSettingsNotSavedText = "Die Einstellungen konnten nicht gespeichert werden.";
 }  // namespace
 
 void TMenu::runAction(int32_t pressed) {
@@ -32,7 +34,12 @@ void TMenu::runAction(int32_t pressed) {
       if (pressed == kAreaFullScreen) switchDisplayMode();
       if (pressed == kButtonOptionsOk) {
         gMenuScreen = kMenuMain;
-        gSettings->saveSettings();
+        // Sound: settings that were not written are lost at the next start;
+        // the player who confirmed them is told.
+        if (!gSettings->saveSettings()) {
+          io_print("settings not saved: " + gSettings->settingsFilePath());
+          sys_show_error_box(gAppTitle, kSettingsNotSavedText);
+        }
       }
       break;
     case kMenuCredits:

@@ -1,6 +1,8 @@
 // The options screen: the volume sliders, OK, and the switch between window
 // and full screen.
 
+#include <filesystem>
+
 #include "menu_fixture.h"
 #include "state/display_mode.h"
 
@@ -57,6 +59,26 @@ TEST_F(OptionsTest, OkStoresTheLevelsAndReturns) {
   clickLayout(640, 575);
   EXPECT_EQ(gMenuScreen, kMenuMain);
   EXPECT_EQ(readUserFile("settings.txt"), "0\r\n4\r\n1\r\n");
+}
+
+// A settings file that cannot be replaced (a folder stands in its place):
+// OK still returns to the main menu, keeps the levels for this run and says
+// that they were not saved, every time.
+TEST_F(OptionsTest, OkSaysWhenTheSettingsCannotBeSaved) {
+  const std::string file = gSettings->settingsFilePath();
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file + "/x");
+  for (const int32_t x : {627, 537}) {
+    SCOPED_TRACE(x);
+    gMenuScreen = kMenuOptions;
+    printed.clear();
+    slide(x, 290);
+    clickLayout(640, 575);
+    EXPECT_EQ(gMenuScreen, kMenuMain);
+    EXPECT_EQ(gSettings->audioVolumeMusic, x == 627 ? 4 : 1);
+    EXPECT_TRUE(printedLine("settings not saved: " + file));
+    EXPECT_TRUE(std::filesystem::is_directory(file + "/x"));
+  }
 }
 
 TEST_F(OptionsTest, TheKnobsAndTheCheckBoxShowTheSettings) {
