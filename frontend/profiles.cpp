@@ -34,7 +34,7 @@ bool readListFile(ProfileListRead& read) {
 // leaves it empty or half-written (every profile would be lost with it).
 bool writeListFile(const std::string& text) {
   std::string error = "the per-user folder cannot be written";
-  if (gSettings->canWrite() && io_replace_file_atomically(listPath(), text, &error)) return true;
+  if (gSettings->readyToWrite() && io_replace_file_atomically(listPath(), text, &error)) return true;
   io_print("profiles.txt not written: " + error);
   sys_show_error_box(gAppTitle, kListNotWrittenText);
   return false;

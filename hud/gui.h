@@ -355,5 +355,8 @@ inline constexpr int32_t kJournalPortraits = 4;
 inline constexpr int32_t kFirstTutorialPage = 0;
 inline constexpr int32_t kTimeCrystalTutorialPage = 7;
 
+// The caption of an autosave that was not written.
+inline constexpr const char* kAutoSaveFailedText = "Das Spiel konnte nicht gespeichert werden.";
+
 // The pictures of the HUD are under this archive folder.
 inline constexpr const char* kGuiGraphicsFolder = "zip::graphics.zip//graphics/";

@@ -1,5 +1,6 @@
 // The two one-second timers of the play state: the autosave and the pause
 // between music tracks.
+#include "hud/gui.h"
 #include "logic/game_logic.h"
 #include "logic/locations.h"
 #include "platform/audio.h"
@@ -62,9 +63,11 @@ int32_t TGame::updateAutoSave(float t) {
   // Sound: saveGame has logged why. The first failure is tried again at the
   // next tick (a passing hold on the file); after that the minute period
   // holds, so a folder that can never be written costs one attempt a minute
-  // instead of one a second for ever.
+  // instead of one a second for ever. The player is told once, at the first
+  // failure of a run, instead of learning it only at the exit.
   if (++autoSaveFailures == 1) {
     io_print("autosave failed, trying again in a second");
+    myGui->showMessage(kAutoSaveFailedText);
     gAutoSaveTicks = kTicksToAutoSave;
   } else {
     gAutoSaveTicks = 0;

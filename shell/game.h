@@ -44,7 +44,7 @@ public:
   // passed since the last one; the 60th tick saves (a hidden-object location
   // is saved as the location it was entered from). A save that fails is
   // tried again at the next tick once, then a minute later each time; the
-  // failure is logged once until a save succeeds.
+  // failure is logged and shown in a caption once until a save succeeds.
   int32_t updateAutoSave(float t);
   // Play frames without a fade: notices that the music track ended and, on
   // the 60th one-second tick after that, plays the track of musicProgress.

@@ -22,7 +22,7 @@ bool saveCurrentGame() {
     io_print("game not saved: " + path + ": the game would not load again: " + problem);
     return false;
   }
-  if (!gSettings->canWrite()) {
+  if (!gSettings->readyToWrite()) {
     io_print("game not saved: " + path + ": the per-user folder cannot be written");
     return false;
   }

@@ -12,6 +12,7 @@ constexpr const char* kMakerFolder = "TesmarGames";
 constexpr const char* kGameFolder = "Glimmerhold";
 constexpr const char* kSettingsFile = "settings.txt";
 constexpr const char* kProfilesFile = "profiles.txt";
+constexpr int kFolder = 2;  // io_file_type
 }  // namespace
 
 void TSettings::initSettings() {
@@ -59,6 +60,22 @@ bool TSettings::lockFolder() {
   return true;
 }
 
+bool TSettings::readyToWrite() {
+  if (!canWrite_) return false;
+  // Sound: a folder deleted while the game runs is made again, or every save
+  // of the rest of the session would fail; the old lock holds the deleted
+  // folder, so it is taken again on the new one.
+  if (io_file_type(saveDataFolder) != kFolder) {
+    io_print("saveDataFolder does not exists");
+    if (!io_create_dir(saveDataFolder, 1)) {
+      io_print("the folder " + saveDataFolder + " cannot be created");
+      return false;
+    }
+    io_print("saveDataFolder = " + saveDataFolder);
+  }
+  return lockFolder();
+}
+
 bool TSettings::saveSettings() {
   // Sound: without a per-user folder nothing is written anywhere else (never
   // the root of the file system), and the failure is reported.
@@ -66,6 +83,7 @@ bool TSettings::saveSettings() {
     reportNoWriting("no per-user folder");
     return false;
   }
+  if (!readyToWrite()) return false;
   std::string bytes;
   for (const int32_t value : {videoFullscreen, audioVolumeMusic, audioVolumeEffects})
     bytes += txt_from_int(value) + "\r\n";

@@ -29,8 +29,14 @@ public:
   // puts the three settings into memory. False, with nothing written and
   // nothing deleted, when another running program holds the folder's lock.
   // Without a folder that can be made there is no lock and no writing, and
-  // true is returned. Only this call creates the folder.
+  // true is returned.
   bool loadSettings();
+  // Before each write into the per-user folder: makes the folder again when
+  // it has gone since start-up and takes the lock again on the folder now at
+  // the path. False when nothing may be written there: without a folder at
+  // start-up (canWrite() false), or, with a log line, when the folder cannot
+  // be made or another running program holds its lock.
+  bool readyToWrite();
 
   // The folder's files.
   std::string settingsFilePath() const;

@@ -54,6 +54,16 @@ TEST_F(NameEntryTest, EnterMakesTheProfileAndItsListFile) {
   EXPECT_EQ(clickSounds(), 0);
 }
 
+// The per-user folder deleted while the game runs is made again for the list.
+TEST_F(NameEntryTest, AFolderDeletedSinceStartUpIsMadeAgainForTheList) {
+  std::filesystem::remove_all(gSettings->saveDataFolder);
+  typeText("Anna");
+  tapKey(kVkReturn);
+  EXPECT_EQ(gMenuScreen, kMenuMain);
+  EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\n");
+  EXPECT_TRUE(printedLine("saveDataFolder does not exists"));
+}
+
 TEST_F(NameEntryTest, OkMakesTheProfileAndClicksEvenForAnEmptyName) {
   clickLayout(640, 327);
   EXPECT_EQ(gMenuScreen, kMenuNameEntry);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,8 @@ TEST_F(GlobalsSave, DamagedSaveKeepsTheModelAndTheFile) {
 }
 
 TEST_F(GlobalsSave, FailedSaveIsReported) {
-  gSettings->saveDataFolder = dir.file("missing");
+  std::filesystem::create_directories(dir.file("saveAnna.bmo"));  // a folder where the save goes
   EXPECT_FALSE(globals.saveGame());
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].rfind("game not saved: " + dir.file("missing/saveAnna.bmo") + ": ", 0), 0u);
+  EXPECT_EQ(log[0].rfind("game not saved: " + dir.file("saveAnna.bmo") + ": ", 0), 0u);
 }

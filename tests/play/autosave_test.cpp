@@ -1,12 +1,49 @@
 // The autosave: its one-second ticks, the save on the 60th, what a save made
-// in a hidden-object location records, and a save that fails.
+// in a hidden-object location records, a save that fails, and a per-user
+// folder that goes away or cannot be written during play.
+
+#include <gmock/gmock.h>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "play_fixture.h"
+#include "platform/input.h"
+#include "support/game_process.h"
 
 namespace {
-using AutoSaveTest = PlayTest;
+class AutoSaveTest : public PlayTest {
+protected:
+  // Plays `seconds` of the location on screen, one frame a second, and counts
+  // the captions of a save that was not written that begin meanwhile: one
+  // begins when the caption turns on with that text, or when it is set again
+  // (its seconds, which only fall, are back up, or did not fall at a tick).
+  int playCountingNotSavedCaptions(int seconds) {
+    int shown = 0;
+    bool wasOn = false;
+    float lastSeconds = 0.0f;
+    int32_t lastTimer = 0;
+    for (int n = 0; n < seconds; ++n) {
+      sys_clock_advance_ms(1000);
+      frame();
+      const TGui& gui = *gGame->myGui;
+      const bool on = gui.blackLabelActive == 1 && gui.textToDisplay == kNotSaved;
+      if (on && (!wasOn || gui.blackLabelSeconds > lastSeconds ||
+                 (gui.blackLabelTimer != lastTimer && gui.blackLabelSeconds >= lastSeconds)))
+        ++shown;
+      wasOn = on;
+      lastSeconds = gui.blackLabelSeconds;
+      lastTimer = gui.blackLabelTimer;
+    }
+    return shown;
+  }
+  std::string userFolder() const { return user.file("TesmarGames/Glimmerhold"); }
+
+  static constexpr const char* kNotSaved = "Das Spiel konnte nicht gespeichert werden.";
+};
 
 TEST_F(AutoSaveTest, ATickComesOnceASecondHasPassed) {
   startNewGame();
@@ -149,4 +186,87 @@ TEST_F(AutoSaveTest, TheCountRunsOnlyInLocationsAndSurvivesANewGame) {
   frame();
   EXPECT_EQ(gAutoSaveTicks, 6);  // a new game does not reset it
 }
+// The per-user folder deleted during play is made again by the next
+// autosave, which saves there whole; the lock is taken on the new folder, so
+// a second copy is still refused; the exit's save makes it again too.
+TEST_F(AutoSaveTest, AFolderDeletedDuringPlayIsMadeAgainAndLockedAgain) {
+  startNewGame();
+  closeOverlays();
+  std::filesystem::remove_all(userFolder());
+  EXPECT_EQ(playCountingNotSavedCaptions(61), 0);
+  const TGameLoadResult saved = loadGameLogicFile(savePath());
+  ASSERT_NE(saved.model, nullptr) << saved.reason;
+  EXPECT_TRUE(*saved.model == *gGameLogic);
+
+  GameProcess second(GAME_PROGRAM, user.path().string());
+  ASSERT_TRUE(second.waitForEnd(30)) << "a second game was opened";
+  EXPECT_EQ(second.status(), 1);
+  EXPECT_THAT(second.standardError(),
+              testing::EndsWith("Glimmerhold läuft bereits. Ein zweites Spiel kann nicht gestartet werden.\n"));
+
+  std::filesystem::remove_all(userFolder());
+  headless_key_tap(kVkEscape);
+  frames(2);
+  ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+  clickLayout(640, 450);  // main menu
+  ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
+  clickLayout(540, 450);  // Yes
+  EXPECT_EQ(gGameState, kStateMenu);
+  const TGameLoadResult atExit = loadGameLogicFile(savePath());
+  ASSERT_NE(atExit.model, nullptr) << atExit.reason;
+  EXPECT_TRUE(*atExit.model == *gGameLogic);
+}
+
+// A folder that cannot be written, replaced by a file or full (a file-size
+// limit stops the write as a full disk would, also for root): several
+// autosaves fail, the caption shows once, and the save there stays the old
+// whole one. Once saves work again the run has ended, and the next run of
+// failures shows the caption again.
+TEST_F(AutoSaveTest, AFolderThatCannotBeWrittenShowsTheCaptionOncePerRunOfFailures) {
+  const std::string aside = userFolder() + " aside";
+  rlimit unlimited {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  struct Case {
+    const char* what;
+    std::function<void()> spoil, mend;
+  };
+  const Case cases[] = {
+      {"replaced by a file",
+       [&] {
+         std::filesystem::rename(userFolder(), aside);
+         user.write("TesmarGames/Glimmerhold", "no folder");
+       },
+       [&] {
+         std::filesystem::remove(userFolder());
+         std::filesystem::rename(aside, userFolder());
+       }},
+      {"full",
+       [&] {
+         rlimit full = unlimited;
+         full.rlim_cur = 64;
+         setrlimit(RLIMIT_FSIZE, &full);
+       },
+       [&] { setrlimit(RLIMIT_FSIZE, &unlimited); }},
+  };
+  const sighandler_t before = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+  startNewGame();
+  closeOverlays();
+  EXPECT_EQ(playCountingNotSavedCaptions(61), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string old = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
+    ASSERT_NE(loadGameLogicFile(savePath()).model, nullptr);
+    const int attempts = printedCount("autosave now normal");
+    c.spoil();
+    const int shown = playCountingNotSavedCaptions(180);
+    c.mend();
+    EXPECT_EQ(shown, 1);
+    EXPECT_GE(printedCount("autosave now normal") - attempts, 3) << "several autosaves failed";
+    EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), old);
+    EXPECT_EQ(playCountingNotSavedCaptions(61), 0);
+    EXPECT_EQ(gGame->autoSaveFailures, 0) << "saved again";
+  }
+  signal(SIGXFSZ, before);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "state/settings.h"
 #include "shell_fixture.h"
+#include "support/game_process.h"
 
 namespace {
 class SettingsTest : public ShellTest {
@@ -122,6 +123,20 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndReportsIt) {
   EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
                           [](const std::string& l) { return l.find("cannot be written") != std::string::npos; }),
             1);
+}
+
+// The folder deleted since start-up is made again by the next write, and
+// its lock taken again there: a copy of the game started now is refused.
+TEST_F(SettingsTest, AWriteMakesAFolderDeletedSinceStartUpAgainAndLocksIt) {
+  TSettings s = settings();
+  s.loadSettings();
+  std::filesystem::remove_all(userFolder());
+  s.audioVolumeMusic = 4;
+  EXPECT_TRUE(s.saveSettings());
+  EXPECT_EQ(settingsBytes(), "1\r\n4\r\n6\r\n");
+  GameProcess another(GAME_PROGRAM, user.path().string());
+  ASSERT_TRUE(another.waitForEnd(30)) << "a second game was opened";
+  EXPECT_EQ(another.status(), 1);
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeCreatedLeavesTheSettingsInMemory) {

@@ -67,6 +67,7 @@ constexpr const char* kOtherCaptions[] = {
     "Da komme ich nicht ran. Ich muss den Korken rausziehen!",
     "Ich muss erst das fehlende Teil finden.",
     "Nicht gespeichert! Noch einmal Ja führt ohne Speichern ins Menü.",
+    "Das Spiel konnte nicht gespeichert werden.",
     "Dort kann ich noch nicht hin.",
 };
 
