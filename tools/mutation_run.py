@@ -29,11 +29,14 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
-# The tables: puzzle rules, entry and completion rules, must-find, quest
-# objects, hints, new-game contents, level fields, overlays and the scene's
-# layout, dispatch, HUD pictures and layout, menu pictures and layout, story
-# lines and layout, sounds, minigames.
+# The tables: ids and counts, puzzle rules, entry and completion rules,
+# must-find, quest objects, hints, new-game contents, the save's fix-up, level
+# fields, overlays and the scene's layout, dispatch, HUD pictures and layout,
+# menu pictures and layout, story lines and layout, sounds, display modes, the
+# settings' folder and files, the minigame table and layout, minigames.
 TABLES = [
+    "logic/game_ids.h",
+    "logic/locations.h",
     "logic/rules/code_lock.cpp",
     "logic/rules/empty_hand.cpp",
     "logic/rules/entry_rules.cpp",
@@ -49,6 +52,7 @@ TABLES = [
     "logic/rules/quest_objects.cpp",
     "logic/hint_table.cpp",
     "logic/new_game_tables.cpp",
+    "logic/game_save.h",
     "scene/level_format.h",
     "scene/overlay_table.cpp",
     "scene/particles.h",
@@ -74,6 +78,10 @@ TABLES = [
     "frontend/story.cpp",
     "frontend/story_lines.cpp",
     "state/game_sounds_table.cpp",
+    "state/display_mode.h",
+    "state/settings.cpp",
+    "minigames/minigame_table.h",
+    "minigames/minigame_common.cpp",
     "minigames/beach.cpp",
     "minigames/codex.cpp",
     "minigames/front_door.cpp",
