@@ -5,6 +5,9 @@
 // what changed in the minigame's common flags, the held item and the model's
 // gate, the effects and log lines, and what the minigame then draws
 // differently: the draws of render gone and new, and what renderCursor shows.
+// The kitchen's fixture begins with its board as entered: every draw of
+// render, each picture with its frame size and number of frames (its pieces
+// are strips cut by the table's frame sizes).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +33,8 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/image.h"
+#include "platform/random.h"
 #include "platform/text.h"
 #include "support/edge_trace.h"
 #include "support/golden.h"
@@ -61,6 +66,25 @@ std::string describe(const DrawCall& c) {
   if (c.scaleX != 1.0f || c.scaleY != 1.0f) line += " scale " + coord(c.scaleX) + "," + coord(c.scaleY);
   if (c.alpha != 1.0f) line += " alpha " + coord(c.alpha);
   return line;
+}
+
+// Every draw of render, pictures with their frame size and frames.
+template <class M>
+std::string board(M m) {
+  headless_move_mouse(0, 0);
+  gfx_flip(-1);
+  m.render();
+  std::string out = "== board as entered\n";
+  for (const DrawCall& c : headless_pending_draws()) {
+    out += describe(c);
+    if (c.kind == DrawKind::Image) {
+      const Image picture = c.picture.lock();
+      out += " size " + coord(c.w) + "x" + coord(c.h) + " of " + text(gfx_image_frames(picture));
+    }
+    out += "\n";
+  }
+  gfx_flip(-1);
+  return out;
 }
 
 // What the minigame draws now, the mouse resting at the top-left corner, so
@@ -133,6 +157,9 @@ void pressInto(M& m, int32_t x, int32_t y) {
 class MinigameAreasGolden : public MinigameTest {
 protected:
   void SetUp() override {
+    // The deal of the memory pairs: the generator as a process starts, so
+    // that the trace does not hang on the tests run before it.
+    math_set_seed(1);
     MinigameTest::SetUp();
     archive_init();
     ASSERT_EQ(io_file_type(std::string(GLIMMER_GAME_DIR) + "/MANIFEST"), 1) << "the generated game folder is missing";
@@ -235,7 +262,7 @@ TEST_F(MinigameAreasGolden, Gate) {
 
 TEST_F(MinigameAreasGolden, Kitchen) {
   const auto m = entered<TMiniGameKitchen>();
-  std::string trace = commonAreas(m, 800, 200);
+  std::string trace = board(m) + commonAreas(m, 800, 200);
   const int32_t pieces[6][4] = {{580, 700, 54, 174},  {750, 870, 154, 274}, {750, 870, 350, 470},
                                 {580, 700, 449, 569}, {412, 532, 350, 470}, {412, 532, 154, 274}};
   for (int32_t i = 0; i < 6; ++i)
