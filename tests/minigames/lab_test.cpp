@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board_test.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -351,6 +352,58 @@ TEST_F(LabTest, PrimariesAreDrawnTwiceAndACarriedGlassLeavesItsPlace) {
   moveTo(640, 620);  // over the back area: the glass and the arrow
   lab.checkInput(640, 620, -1);
   EXPECT_EQ(drawsOf([&] { lab.renderCursor(); }).size(), 2u);
+}
+
+// Every ordered pair of primaries poured, then the acid sequence: after each
+// pour the jar's layers, after each reaction the mixed glasses drawn.
+TEST_F(LabTest, GoldenJarOfEveryPour) {
+  const char* const names[kLabGlasses] = {"red", "blue", "yellow", "green", "magenta", "orange"};
+  const auto jar = [&] {
+    std::string line = "jar:";
+    for (const DrawCall& call : drawsOf([&] { lab.render(); })) {
+      if (call.x != 594 || call.y != 297) continue;
+      line += " " + call.image.substr(call.image.find_last_of('/') + 1);
+    }
+    return line + "\n";
+  };
+  const auto mixedGlasses = [&] {
+    std::string line = "mixed glasses:";
+    for (const DrawCall& call : drawsOf([&] { lab.render(); })) {
+      for (int32_t k = kGreen; k <= kOrange; ++k)
+        if (call.image == address("levels/minigames/13/pahar" + std::to_string(k) + ".png"))
+          line += " pahar" + std::to_string(k) + ".png at " + std::to_string(static_cast<int32_t>(call.x)) + "," +
+                  std::to_string(static_cast<int32_t>(call.y));
+    }
+    return line + "\n";
+  };
+  std::string trace;
+  unlock();
+  for (int32_t a = kRed; a <= kYellow; ++a) {
+    for (int32_t b = kRed; b <= kYellow; ++b) {
+      pressAt(1200, 560);  // reset: the mixed glasses empty
+      trace += std::string("== ") + names[a] + " then " + names[b] + "\n";
+      pour(a);
+      trace += "pour " + std::string(names[a]) + ", " + jar();
+      pour(b);
+      trace += "pour " + std::string(names[b]) + ", " + jar();
+      react();
+      trace += "reacted, " + jar() + mixedGlasses();
+    }
+  }
+  pressAt(1200, 560);
+  mix(kRed, kBlue);
+  mix(kRed, kYellow);
+  mix(kBlue, kYellow);
+  trace += "== acid sequence\n" + mixedGlasses();
+  for (int32_t g : {kGreen, kOrange, kGreen, kMagenta, kOrange}) {
+    pour(g);
+    trace += "pour " + std::string(names[g]) + ", " + jar();
+  }
+  react();
+  trace += "reacted, " + jar();
+  for (const DrawCall& call : drawsOfPicture(drawsOf([&] { lab.render(); }), "levels/minigames/13/acid_692_260.png"))
+    trace += "acid at " + std::to_string(static_cast<int32_t>(call.x)) + "," + std::to_string(static_cast<int32_t>(call.y)) + "\n";
+  EXPECT_TRUE(matches_golden("minigames/lab_jar.txt", trace));
 }
 
 }  // namespace
