@@ -1,7 +1,9 @@
 // Every rule row with an area, pressed at its edges: a fresh new game per
 // press, set up so that the row's conditions hold and its item is held; the
 // press goes through the script's press entry. The outcome is what the
-// effects did and what changed in the model.
+// effects did and what changed in the model. Then every condition of every
+// such row broken in turn, one value at a time, the rest held, and pressed at
+// the row's centre.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,12 +112,104 @@ std::string rowsTrace(const char* kind, const std::vector<const rules::Rule*>& (
   return trace;
 }
 
+// The model field a condition reads at `index`, named as in the model traces.
+std::string fieldName(rules::Reads what, int32_t index) {
+  using rules::Reads;
+  const std::string i = "[" + std::to_string(index) + "]";
+  switch (what) {
+    case Reads::Flag: return "logicFlag" + i;
+    case Reads::SceneOpen: return "logicScene" + i + ".sceneOpen";
+    case Reads::SceneVisited: return "logicScene" + i + ".sceneVisited";
+    case Reads::MinigameOpen: return "logicMinigame" + i + ".sceneOpen";
+    case Reads::ObjectAlive: return "logicObject" + i + ".isAlive";
+    case Reads::HotspotActive: return "logicHotspot" + i + ".isActive";
+    case Reads::ObjectiveActive: return "logicObjective" + i + ".isActive";
+    case Reads::MazePiece: return "journalMazeItem" + i;
+    case Reads::TutorialShown: break;
+  }
+  return "tutorialTimeShow";
+}
+
+// A value that fails the comparison.
+int32_t failing(const rules::Condition& c) {
+  if (c.compare == rules::Compare::Equal) return c.operand == 0 ? 1 : 0;
+  return c.operand;
+}
+
+const char* compareText(rules::Compare c) {
+  switch (c) {
+    case rules::Compare::Equal: return "==";
+    case rules::Compare::NotEqual: return "!=";
+    case rules::Compare::Greater: return ">";
+  }
+  return "?";
+}
+
+// The conditions of a row, then those of its conditional effects.
+void collectConditions(const std::vector<rules::Effect>& effects, std::vector<rules::Condition>& out) {
+  for (const rules::Effect& e : effects) {
+    out.insert(out.end(), e.when.begin(), e.when.end());
+    collectConditions(e.then, out);
+  }
+}
+
+// Each condition broken in turn: one index at a time where every index must
+// pass, all of them where one passing is enough.
+std::string conditionsTrace(const char* kind, const std::vector<const rules::Rule*>& (*rowsOf)(int32_t)) {
+  std::string trace;
+  for (int32_t location = 0; location < kNumberOfLocations; ++location) {
+    int32_t number = 0;
+    const std::vector<const rules::Rule*>& rows = rowsOf(location);
+    for (const rules::Rule* row : rows) {
+      ++number;
+      std::vector<rules::Condition> conditions = row->when;
+      collectConditions(row->effects, conditions);
+      if (row->where.anywhere || conditions.empty()) continue;
+      const int32_t held = heldFor(*row, rows);
+      const TGameLogic start = setUpFor(*row, held);
+      const rules::Area& a = row->where;
+      const int32_t x = (a.xFrom + a.xTo) / 2, y = (a.yFrom + a.yTo) / 2;
+      trace += std::string(kGoldenSection) + kind + " location " + std::to_string(location) + " row " +
+               std::to_string(number) + (held >= 0 ? ", held " + std::to_string(held) : "") + ", pressed at " +
+               std::to_string(x) + "," + std::to_string(y) + "\n";
+      const std::string all = pressFor(start, held, location, x, y);
+      trace += "all held -> " + all + "\n";
+      for (const rules::Condition& c : conditions) {
+        const std::string wanted = std::string(" ") + compareText(c.compare) + " " + std::to_string(c.operand);
+        const auto pressBroken = [&](int32_t from, int32_t to, const std::string& name) {
+          TGameLogic broken = start;
+          for (int32_t i = from; i <= to; ++i) valueOf(broken, c.value.what, i) = failing(c);
+          const std::string outcome = pressFor(broken, held, location, x, y);
+          trace += name + " " + std::to_string(failing(c)) + ", not" + wanted + " -> " +
+                   (outcome == all ? std::string("as all held") : outcome) + "\n";
+        };
+        if (c.value.quantifier == rules::Value::Any) {
+          pressBroken(c.value.first, c.value.last,
+                      "every one of " + fieldName(c.value.what, c.value.first) + " to " +
+                          fieldName(c.value.what, c.value.last));
+        } else {
+          for (int32_t i = c.value.first; i <= c.value.last; ++i) pressBroken(i, i, fieldName(c.value.what, i));
+        }
+      }
+    }
+  }
+  return trace;
+}
+
 TEST(RuleAreasGolden, EmptyHandRowsAtTheirEdges) {
   EXPECT_TRUE(matches_golden("edges/empty_hand_rules.txt", rowsTrace("empty-hand", rules::emptyHandRules)));
 }
 
 TEST(RuleAreasGolden, ItemRowsAtTheirEdges) {
   EXPECT_TRUE(matches_golden("edges/item_rules.txt", rowsTrace("item", rules::itemRules)));
+}
+
+TEST(RuleAreasGolden, EmptyHandRowsWithEachConditionBroken) {
+  EXPECT_TRUE(matches_golden("rules/empty_hand_conditions.txt", conditionsTrace("empty-hand", rules::emptyHandRules)));
+}
+
+TEST(RuleAreasGolden, ItemRowsWithEachConditionBroken) {
+  EXPECT_TRUE(matches_golden("rules/item_conditions.txt", conditionsTrace("item", rules::itemRules)));
 }
 
 }  // namespace
