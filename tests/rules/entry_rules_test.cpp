@@ -1,4 +1,7 @@
 // What happens on arrival in a location.
+#include <array>
+#include <string>
+
 #include "rules_fixture.h"
 
 namespace {
@@ -30,6 +33,26 @@ TEST_P(MustFind, MarksTheObjectOfThatVisit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MustFind, ::testing::ValuesIn(kMustFind));
+
+// Every hidden-object location on every visit: the object marked, -1 none.
+TEST_F(RulesTest, MustFindMarksOfEveryVisit) {
+  struct Row {
+    int32_t location;
+    std::array<int32_t, 5> byVisits;  // visits 0 to 4
+  };
+  const Row rows[] = {
+      {2, {28, 0, -1, -1, -1}}, {5, {8, 1, 0, -1, -1}},   {21, {1, 0, 2, -1, -1}},  {29, {21, 0, 1, -1, -1}},
+      {31, {1, 2, 0, -1, -1}},  {32, {0, 6, 1, -1, -1}},  {44, {0, 36, -1, -1, -1}}, {45, {0, 1, -1, -1, -1}},
+      {65, {0, 12, 13, 1, -1}}, {72, {0, 1, -1, -1, -1}}, {75, {0, -1, -1, -1, -1}}, {78, {0, -1, -1, -1, -1}},
+  };
+  for (const Row& row : rows) {
+    for (int32_t visits = 0; visits < 5; ++visits) {
+      const int32_t k = row.byVisits[visits];
+      EXPECT_EQ(enter(row.location, visits), k < 0 ? Log{} : Log{"mustFind " + std::to_string(k)})
+          << "location " << row.location << ", visits " << visits;
+    }
+  }
+}
 
 TEST_F(RulesTest, FirstEntryOfTheMainHall) {
   EXPECT_EQ(enter(kLocationMainHall),
