@@ -39,6 +39,7 @@ struct Mixer {
   SDL_AudioDeviceID device = 0;
   int deviceRate = kDeviceRate;
   bool started = false;
+  bool subsystemUp = false;  // SDL's audio, with or without a device
   bool silentTiming = true;  // read by the device callback under the lock
   bool haveLastMs = false;
   int32_t lastMs = 0;
@@ -269,10 +270,13 @@ void snd_init() {
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (device == 0) {
     io_print(std::string("no audio device, playing silently: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL's audio stays up until snd_shutdown: quitting it here waits for
+    // its device-watching thread to wake (up to 100 ms on ALSA).
+    m.subsystemUp = true;
     return;
   }
   // The device is still paused, so its callback does not run yet.
+  m.subsystemUp = true;
   m.deviceRate = have.freq;
   m.device = device;
   for (const Channel& channel : m.voices) prepareForDevice(*channel);
@@ -282,11 +286,13 @@ void snd_init() {
 
 void snd_shutdown() {
   Mixer& m = mixer();
-  if (m.device == 0) return;
-  SDL_CloseAudioDevice(m.device);  // waits for a running callback
-  m.device = 0;
-  syncTime();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (m.device != 0) {
+    SDL_CloseAudioDevice(m.device);  // waits for a running callback
+    m.device = 0;
+    syncTime();
+  }
+  if (m.subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  m.subsystemUp = false;
 }
 
 int snd_device_open() { return mixer().device != 0 ? 1 : 0; }
