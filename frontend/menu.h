@@ -115,6 +115,8 @@ public:
   int32_t init();
   // Every picture and both fonts; the profile list's font stays current.
   int32_t loadGraphics();
+  // Starts reading and decoding what loadGraphics loads, in the background.
+  static void preloadGraphics();
   // Logo screens: clicks are swallowed; the close button asks to exit.
   int32_t checkInputLogo();
   // Runs twice per menu frame (after update and after draw).

@@ -40,43 +40,54 @@ constexpr const char* kWindowFiles[kMenuWindows] = {
 
 constexpr const char* kBioFiles[kBioPictures] = {"halvard.png", "liora.png", "corvin_751_125.png", "doctor.png"};
 
-}  // namespace
-
-int32_t TMenu::loadGraphics() {
-  // Decoded together, in this order.
+// Every picture of the menu, into its field of `menu`, in the order they load.
+std::vector<TImageLoad> pictureLoads(TMenu& menu) {
   std::vector<TImageLoad> loads;
   const auto menuPicture = [&loads](Image& into, const std::string& file) {
     loads.push_back({&into, kMenuFolder + file, kNoFlags});
   };
   // The logos are plain files of the game folder.
-  loads.push_back({&imageLogoPublisher, "logo.jpg", kNoFlags});
-  loads.push_back({&imageLogoTesmar, "tesmarlogo.jpg", kNoFlags});
-  menuPicture(imageMenuBackground, "mainmenu.jpg");
-  menuPicture(imageLoadingScreen, "loadingScreen.jpg");
-  menuPicture(imageGameLogo, "gameLogo.png");
-  for (int32_t i = 0; i < kBioPictures; ++i) menuPicture(imageBio[i], kBioFiles[i]);
+  loads.push_back({&menu.imageLogoPublisher, "logo.jpg", kNoFlags});
+  loads.push_back({&menu.imageLogoTesmar, "tesmarlogo.jpg", kNoFlags});
+  menuPicture(menu.imageMenuBackground, "mainmenu.jpg");
+  menuPicture(menu.imageLoadingScreen, "loadingScreen.jpg");
+  menuPicture(menu.imageGameLogo, "gameLogo.png");
+  for (int32_t i = 0; i < kBioPictures; ++i) menuPicture(menu.imageBio[i], kBioFiles[i]);
   for (int32_t slot = kButtonProfiles; slot <= kButtonExit; ++slot) {
     const std::string number = std::to_string(slot);
-    menuPicture(imageMenuButton[slot], number + ".png");
-    menuPicture(imageMenuButtonOver[slot], number + "over.png");
-    menuPicture(imageMenuButtonPressed[slot], number + "pressed.png");
+    menuPicture(menu.imageMenuButton[slot], number + ".png");
+    menuPicture(menu.imageMenuButtonOver[slot], number + "over.png");
+    menuPicture(menu.imageMenuButtonPressed[slot], number + "pressed.png");
   }
   for (const ButtonPictures& files : kButtonPictureFiles) {
-    menuPicture(imageMenuButton[files.picture], files.normal);
-    menuPicture(imageMenuButtonOver[files.picture], files.over);
-    menuPicture(imageMenuButtonPressed[files.picture], files.pressed);
+    menuPicture(menu.imageMenuButton[files.picture], files.normal);
+    menuPicture(menu.imageMenuButtonOver[files.picture], files.over);
+    menuPicture(menu.imageMenuButtonPressed[files.picture], files.pressed);
   }
-  menuPicture(imageMenuCheckbox, "checkbox.png");
-  menuPicture(imageMenuCheckboxOver, "checkboxOver.png");
-  menuPicture(imageMenuCheckboxSelect, "checkbox3.png");
-  menuPicture(imageMenuSlider, "slide.png");
-  menuPicture(imageMenuSliderOver, "slide2.png");
-  menuPicture(imageMenuSelectNormal, "normal_481_264.png");
-  menuPicture(imageMenuSelectHard, "hard_481_382.png");
-  for (int32_t i = 0; i < kMenuWindows; ++i) menuPicture(imageMenuWindow[i], kWindowFiles[i]);
-  gfx_load_images(loads);
+  menuPicture(menu.imageMenuCheckbox, "checkbox.png");
+  menuPicture(menu.imageMenuCheckboxOver, "checkboxOver.png");
+  menuPicture(menu.imageMenuCheckboxSelect, "checkbox3.png");
+  menuPicture(menu.imageMenuSlider, "slide.png");
+  menuPicture(menu.imageMenuSliderOver, "slide2.png");
+  menuPicture(menu.imageMenuSelectNormal, "normal_481_264.png");
+  menuPicture(menu.imageMenuSelectHard, "hard_481_382.png");
+  for (int32_t i = 0; i < kMenuWindows; ++i) menuPicture(menu.imageMenuWindow[i], kWindowFiles[i]);
+  return loads;
+}
+
+}  // namespace
+
+int32_t TMenu::loadGraphics() {
+  // Decoded together, in this order.
+  gfx_load_images(pictureLoads(*this));
   fontProfilesList = gfx_load_image_font(kFontFile, kListFontSize, kListFontStyle);
   fontNewProfile = gfx_load_image_font(kFontFile, kNameFontSize, kNameFontStyle);
   gfx_set_image_font(fontProfilesList);
   return 0;
+}
+
+void TMenu::preloadGraphics() {
+  TMenu unused;  // the loads' fields are not filled
+  gfx_preload_images(pictureLoads(unused));
+  gfx_preload_font(kFontFile);
 }

@@ -99,6 +99,12 @@ Sound snd_load_sound(const std::string& path, int flags);
 // files are read in order on the calling thread while other cores decode
 // what has been read; all is done when it returns.
 std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths);
+// Starts reading and decoding the files in the background: a later load of
+// one of them, while its file is unchanged, takes the sound made instead of
+// reading the file again. Nothing of it is seen before that load, whose
+// result, log entry and debug line are as without it; every load waits for
+// the preloads begun before it.
+void snd_preload_sounds(const std::vector<std::string>& paths);
 
 // A new channel holding the sound, paused at its start. A null sound gives an
 // inert channel (never nullptr).

@@ -21,6 +21,10 @@ using Font = std::shared_ptr<TImageFont>;
 // pictures (smooth); other bits are ignored. nullptr when the entry cannot be
 // read or is no font the library knows; the address is logged once per run.
 Font gfx_load_image_font(const std::string& address, int size, int style);
+// Starts reading the font file in the background: the next load of the
+// address takes its bytes instead of reading the file again (as
+// gfx_preload_images).
+void gfx_preload_font(const std::string& address);
 
 // A font with fixed metrics for layout tests, independent of any font file:
 // ascender round(size * 0.75); code points below 32 are missing; space

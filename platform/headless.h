@@ -85,6 +85,8 @@ void headless_set_frame_step_ms(int32_t ms);
 void headless_set_pixels_drawn(bool on);
 // gfx_flip calls since headless_init.
 int64_t headless_flips();
+// Pictures decoded from their files' bytes since the program started.
+int64_t headless_pictures_decoded();
 // The n-th gfx_flip from now on throws HeadlessStop (after presenting and
 // draining); n <= 0 turns it off.
 struct HeadlessStop {};

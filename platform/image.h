@@ -84,7 +84,16 @@ struct TImageLoad {
 // made one after another in its order, and the handles of the auto-centre
 // setting at the call. The files are read in order on the calling thread
 // while other cores decode what has been read; all is done when it returns.
+// Every load: a file whose bytes are those of a living picture loaded from
+// the same address (one frame, not masked) is not decoded again; its pixels
+// are taken from that picture.
 void gfx_load_images(const std::vector<TImageLoad>& loads);
+// Starts reading and decoding a batch in the background (`into` is not
+// used): a later load of one of them (same address, flags, frames and
+// auto-centre setting) takes the picture made instead of reading the file
+// again. Nothing of it is seen before that load, whose result and debug lines
+// are as without it; every load waits for the preloads begun before it.
+void gfx_preload_images(const std::vector<TImageLoad>& loads);
 // While on, pictures load with the handle at the centre of a frame
 // (cellW / 2, cellH / 2 as reals); off, at (0, 0). Read at load time. Off at start.
 void gfx_set_auto_center_handle(int on);

@@ -76,6 +76,13 @@ public:
 Stream io_open_stream(const std::string& address, int readable, int writeable);
 Stream io_read_stream(const std::string& address);   // readable only
 Stream io_write_stream(const std::string& address);  // writeable only, created or emptied
+// A thread that reads in the background holds the streams from
+// io_streams_background_begin() to io_streams_background_end() (calls on that
+// thread): io_open_stream on any other thread waits for the end, so that the
+// factories and what they keep (the archives' directories) serve one thread
+// at a time.
+void io_streams_background_begin();
+void io_streams_background_end();
 
 // Plain files, with the path rules of platform/files.h; nullptr when the file
 // cannot be opened (or is a folder). Plain file streams are binary; writes

@@ -32,6 +32,11 @@ int32_t TGame::initTheMenu() {
   return 0;
 }
 
+void TGame::preloadTheMenu() {
+  TMenu::preloadGraphics();
+  TGameSounds::preloadMenuSounds();
+}
+
 int32_t TGame::updateGame(float t) {
   switch (gGameState) {
     case kStateLogos:

@@ -92,6 +92,9 @@ public:
   // Start-up: creates the menu, loads the effects and the menu track, plays
   // track 0 at the music level / 10; gGameState 0.
   int32_t initTheMenu();
+  // Start-up, before the display opens: what initTheMenu loads is read and
+  // decoded on other cores meanwhile; nothing of it shows before it loads.
+  static void preloadTheMenu();
   // A new game in location 0, then the intro (gGameState 3). 0 when set up;
   // kSetUpRefused when location 0 cannot be read: the player is told, the
   // menu stays and nothing of the game or the model is touched.

@@ -55,6 +55,11 @@ void startGame() {
   if (!gSettings->loadSettings()) refuseStart(kAlreadyRunningText);
   gGame = std::make_shared<TGame>();
   gfx_set_graphics_driver(gfx_d3d9_2d_driver(), kDriverFlags);
+  // Sound: the display's set-up keeps this thread waiting for the window
+  // system while other cores are idle: the menu's pictures, font and sounds
+  // are read and decoded on them meanwhile. initTheMenu still loads them in
+  // its order, with the same results and debug lines.
+  TGame::preloadTheMenu();
   if (!openStartupDisplay(gSettings->videoFullscreen))
     refuseStart("No display could be opened, neither full screen nor a window.");
   gGame->initTheMenu();

@@ -18,6 +18,7 @@ int32_t startupSeed(int32_t clockMs);
 // shell/game_data_check.h), the seed, Globals and its shared objects, the
 // settings (when another running copy holds the per-user folder the program
 // ends with status 1, having written nothing there), gGame, the driver, the
+// menu's files read and decoded in the background (TGame::preloadTheMenu), the
 // display (the mode of the settings, else 1024x768 full screen, else the
 // 1280x768 window; when none opens the program ends with status 1), the
 // focused window and the menu. Each ending shows its reason in a message box

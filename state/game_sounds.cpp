@@ -30,6 +30,13 @@ void TGameSounds::loadMenuMusic() { load(*this, kMenuMusicFile); }
 
 void TGameSounds::loadMusic() { loadAll(*this, kGameMusicFiles); }
 
+void TGameSounds::preloadMenuSounds() {
+  std::vector<std::string> paths;
+  for (const TSoundFile& entry : kEffectFiles) paths.push_back(soundFileAddress(entry.file));
+  paths.push_back(soundFileAddress(kMenuMusicFile.file));
+  snd_preload_sounds(paths);
+}
+
 void TGameSounds::playSoundOnChannel(const Sound& sound, int32_t volume) {
   channelFX = snd_cue_sound(sound);
   channelFX->SetVolume(levelToVolume(volume));

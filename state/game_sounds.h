@@ -17,6 +17,9 @@ public:
   void loadMenuMusic();
   // Loads the two in-game tracks (musicSound1, musicSound2).
   void loadMusic();
+  // Starts reading and decoding what loadSounds and loadMenuMusic load, in
+  // the background.
+  static void preloadMenuSounds();
   // Cues `sound` on a new channel, makes it channelFX, sets its volume to
   // volume / 10 and resumes it. The channel held before plays on.
   void playSoundOnChannel(const Sound& sound, int32_t volume);

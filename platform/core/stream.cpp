@@ -5,12 +5,19 @@
 #include "platform/exceptions.h"
 #include "platform/text.h"
 
+#include <mutex>
 #include <vector>
 
 namespace {
 TStreamFactory*& chainHead() {
   static TStreamFactory* head = nullptr;
   return head;
+}
+
+// Held by a background reader for its whole run, and for each open.
+std::recursive_mutex& streamsLock() {
+  static std::recursive_mutex lock;
+  return lock;
 }
 }  // namespace
 
@@ -70,7 +77,11 @@ std::string TStream::ReadString(int32_t count) {
 
 TStreamFactory::TStreamFactory() : _succ(chainHead()) { chainHead() = this; }
 
+void io_streams_background_begin() { streamsLock().lock(); }
+void io_streams_background_end() { streamsLock().unlock(); }
+
 Stream io_open_stream(const std::string& address, int readable, int writeable) {
+  const std::lock_guard<std::recursive_mutex> guard(streamsLock());
   const size_t sep = address.find("::");
   const bool hasProtocol = sep != std::string::npos;
   const std::string protocol = hasProtocol ? txt_lower_ascii(address.substr(0, sep)) : std::string();

@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
 #include "platform/media/pipeline.h"
+#include "platform/media/preload.h"
 
 struct TChannel::Voice {
   enum class State { Cued, Playing, Paused, Finished };
@@ -315,13 +316,30 @@ std::map<std::string, std::weak_ptr<TSoundData>>& loadedSounds() {
   return sounds;
 }
 
-// On the game thread: the sound kept from an earlier load, or the file's bytes.
-void readSound(const std::string& path, SoundLoad& load) {
+// Sounds a preload decoded, by path and file identity: filled on the preload
+// thread, each taken by the first load of it after media_preload_wait.
+std::map<std::string, std::shared_ptr<TSoundData>>& preloadedSounds() {
+  static std::map<std::string, std::shared_ptr<TSoundData>> sounds;
+  return sounds;
+}
+
+std::string soundKey(const std::string& path) {
   const std::string identity = io_file_identity(path);
-  if (!identity.empty()) load.key = path + '\n' + identity;
+  return identity.empty() ? std::string() : path + '\n' + identity;
+}
+
+// On the game thread: the sound kept from an earlier load or a preload, or
+// the file's bytes.
+void readSound(const std::string& path, SoundLoad& load) {
+  load.key = soundKey(path);
   if (!load.key.empty()) {
     auto kept = loadedSounds().find(load.key);
     if (kept != loadedSounds().end()) load.sound = kept->second.lock();
+    const auto preloaded = preloadedSounds().find(load.key);
+    if (preloaded != preloadedSounds().end()) {
+      if (!load.sound) load.sound = std::move(preloaded->second);
+      preloadedSounds().erase(preloaded);
+    }
     if (load.sound) {
       load.found = true;
       return;
@@ -353,6 +371,7 @@ Sound reportSound(const std::string& path, SoundLoad& load) {
 }  // namespace
 
 Sound snd_load_sound(const std::string& path, int /*flags*/) {
+  media_preload_wait();
   SoundLoad load;
   readSound(path, load);
   decodeSound(path, load);
@@ -360,6 +379,7 @@ Sound snd_load_sound(const std::string& path, int /*flags*/) {
 }
 
 std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
+  media_preload_wait();
   std::vector<SoundLoad> loads(paths.size());
   media_pipeline(
       paths.size(), [&](size_t i) { readSound(paths[i], loads[i]); },
@@ -375,6 +395,30 @@ std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
   sounds.reserve(paths.size());
   for (size_t i = 0; i < paths.size(); ++i) sounds.push_back(reportSound(paths[i], loads[i]));
   return sounds;
+}
+
+void snd_preload_sounds(const std::vector<std::string>& paths) {
+  std::vector<std::string> keys;  // on the game thread: the paths' game folder
+  for (const std::string& path : paths) keys.push_back(soundKey(path));
+  media_preload([paths, keys = std::move(keys)] {
+    std::vector<SoundLoad> loads(paths.size());
+    media_pipeline(
+        paths.size(),
+        [&](size_t i) {
+          loads[i].key = keys[i];
+          if (!loads[i].key.empty()) loads[i].found = io_read_whole_file(paths[i], loads[i].bytes);
+        },
+        [&](size_t i) {
+          try {
+            if (loads[i].found) decodeSound(paths[i], loads[i]);
+          } catch (const std::bad_alloc&) {
+            loads[i].sound = nullptr;
+          }
+        });
+    // Only sounds that loaded: a failing load is made again, with its line.
+    for (SoundLoad& load : loads)
+      if (load.sound) preloadedSounds().insert_or_assign(load.key, std::move(load.sound));
+  });
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "platform/media/draw_log.h"
 #include "platform/media/geometry.h"
 #include "platform/media/media_backend.h"
+#include "platform/media/preload.h"
 #include "platform/media/replay.h"
 #include "platform/media/texture_draw.h"
 #include "platform/stream.h"
@@ -82,10 +83,26 @@ bool readWhole(const std::string& address, std::string& bytes) {
 // The bytes of a font file, shared by the fonts loaded from the same address
 // of the same game folder while one of them lives: the menu's two sizes and
 // the game's font read and inflate the file once.
+// Font files read by a preload, by game folder and address: filled on the
+// preload thread, taken by the first load after media_preload_wait.
+std::map<std::string, std::shared_ptr<const std::string>>& preloadedFonts() {
+  static std::map<std::string, std::shared_ptr<const std::string>> fonts;
+  return fonts;
+}
+
+std::string fontKey(const std::string& address) { return io_game_folder() + '\n' + address; }
+
 std::shared_ptr<const std::string> fontBytes(const std::string& address) {
   static std::map<std::string, std::weak_ptr<const std::string>> shared;
-  std::weak_ptr<const std::string>& slot = shared[io_game_folder() + '\n' + address];
-  if (std::shared_ptr<const std::string> kept = slot.lock()) return kept;
+  const std::string key = fontKey(address);
+  std::weak_ptr<const std::string>& slot = shared[key];
+  std::shared_ptr<const std::string> kept = slot.lock();
+  const auto preloaded = preloadedFonts().find(key);
+  if (preloaded != preloadedFonts().end()) {
+    if (!kept) slot = kept = preloaded->second;
+    preloadedFonts().erase(preloaded);
+  }
+  if (kept) return kept;
   auto bytes = std::make_shared<std::string>();
   if (!readWhole(address, *bytes)) return nullptr;
   slot = bytes;
@@ -240,7 +257,17 @@ protected:
 
 }  // namespace
 
+void gfx_preload_font(const std::string& address) {
+  const std::string key = fontKey(address);
+  media_preload([address, key] {
+    auto bytes = std::make_shared<std::string>();
+    // A file that does not read is read again by the load, which logs it.
+    if (readWhole(address, *bytes)) preloadedFonts()[key] = std::move(bytes);
+  });
+}
+
 Font gfx_load_image_font(const std::string& address, int size, int style) {
+  media_preload_wait();
   std::shared_ptr<const std::string> bytes = size < 1 || size > kMaxFontSize ? nullptr : fontBytes(address);
   if (!bytes) {
     logMissingOnce(address);

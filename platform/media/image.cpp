@@ -6,10 +6,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <map>
 #include <new>
 #include <set>
+#include <string_view>
 
+#include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
 #include "platform/media/draw_log.h"
@@ -17,6 +21,7 @@
 #include "platform/media/media_backend.h"
 #include "platform/media/picture_decode.h"
 #include "platform/media/pipeline.h"
+#include "platform/media/preload.h"
 #include "platform/media/replay.h"
 #include "platform/media/texture_draw.h"
 #include "platform/stream.h"
@@ -47,13 +52,23 @@ void applyMask(std::vector<uint32_t>& pixels) {
   }
 }
 
-// The picture of what read_picture kept, cut into frames; nullptr when it
-// does not decode. Touches nothing shared, so any thread may run it.
-Image buildImage(const std::string& address, const ReadPicture& read, int cellW, int cellH, int first, int count,
-                 int flags, bool strip, bool autoCenter) {
-  DecodedPicture pic;
-  if (!decode_read_picture(read, pic)) return nullptr;
-  if ((flags & kFlagMasked) && !pic.hasAlpha) applyMask(pic.pixels);
+// A picture made from decoded pixels, and whether its one frame holds them
+// unchanged (so that another load of the same file can start from them).
+struct Built {
+  Image image;
+  bool hasAlpha = false;
+  bool holdsDecoded = false;
+};
+
+// The picture of decoded pixels, masked and cut into frames. Touches nothing
+// shared, so any thread may run it.
+Built buildFromPixels(const std::string& address, DecodedPicture pic, int cellW, int cellH, int first, int count,
+                      int flags, bool strip, bool autoCenter) {
+  Built built;
+  built.hasAlpha = pic.hasAlpha;
+  const bool masked = (flags & kFlagMasked) && !pic.hasAlpha;
+  if (masked) applyMask(pic.pixels);
+  built.holdsDecoded = !strip && !masked;
   if (!strip) {
     cellW = pic.width;
     cellH = pic.height;
@@ -83,7 +98,63 @@ Image buildImage(const std::string& address, const ReadPicture& read, int cellW,
   }
   const float hx = autoCenter ? static_cast<float>(cellW) / 2.0f : 0.0f;
   const float hy = autoCenter ? static_cast<float>(cellH) / 2.0f : 0.0f;
-  return std::make_shared<TImage>(address, cellW, cellH, std::move(frames), (flags & kFlagFiltered) != 0, hx, hy);
+  built.image =
+      std::make_shared<TImage>(address, cellW, cellH, std::move(frames), (flags & kFlagFiltered) != 0, hx, hy);
+  return built;
+}
+
+std::atomic<int64_t> gDecoded{0};
+
+// The picture of what read_picture kept, or of the pixels of `source` (a
+// picture of the same bytes that holds them as decoded); no picture when the
+// bytes do not decode. Touches nothing shared, so any thread may run it.
+Built buildImage(const std::string& address, const ReadPicture& read, const Built& source, int cellW, int cellH,
+                 int first, int count, int flags, bool strip, bool autoCenter) {
+  DecodedPicture pic;
+  if (source.image) {
+    pic.width = source.image->Width();
+    pic.height = source.image->Height();
+    pic.hasAlpha = source.hasAlpha;
+    pic.pixels = source.image->FramePixels(0);
+  } else {
+    if (read.opened) ++gDecoded;
+    if (!decode_read_picture(read, pic)) return {};
+  }
+  return buildFromPixels(address, std::move(pic), cellW, cellH, first, count, flags, strip, autoCenter);
+}
+
+// The bytes a picture was decoded from, known by their size and hash, and
+// the picture holding the decoded pixels, by address: the same file loaded
+// again while that picture lives (a caption bar of the HUD and of the scene,
+// with other flags) is not decoded again. On the game thread only.
+struct DecodedFile {
+  size_t size = 0;
+  size_t hash = 0;
+  bool hasAlpha = false;
+  std::weak_ptr<TImage> image;
+};
+
+std::map<std::string, DecodedFile>& decodedFiles() {
+  static std::map<std::string, DecodedFile> files;
+  return files;
+}
+
+size_t bytesHash(const ReadPicture& read) { return std::hash<std::string_view>{}(read.bytes); }
+
+// The living picture decoded from the same bytes at this address, if any.
+Built decodedSource(const std::string& address, const ReadPicture& read, size_t hash) {
+  if (!read.opened || read.failedAtEnd) return {};
+  const auto it = decodedFiles().find(address);
+  if (it == decodedFiles().end() || it->second.size != read.bytes.size() || it->second.hash != hash) return {};
+  Built source;
+  source.image = it->second.image.lock();
+  source.hasAlpha = it->second.hasAlpha;
+  return source;
+}
+
+void rememberDecoded(const std::string& address, size_t size, size_t hash, bool failedAtEnd, const Built& built) {
+  if (!built.image || !built.holdsDecoded || failedAtEnd) return;
+  decodedFiles()[address] = DecodedFile{size, hash, built.hasAlpha, built.image};
 }
 
 // The cells of a strip that gfx_load_anim_image refuses before reading.
@@ -92,11 +163,57 @@ bool stripRefused(int cellW, int cellH, int first, int count) {
          int64_t{cellW} * cellH * count > kMaxImagePixels;
 }
 
+// What a preload made of one load, by everything the result depends on.
+struct PreloadedPicture {
+  Built built;
+  size_t size = 0;
+  size_t hash = 0;
+  bool failedAtEnd = false;
+};
+
+// On the game thread: the game folder is part of it.
+std::string preloadKey(const std::string& address, int cellW, int cellH, int first, int count, int flags, bool strip,
+                       bool autoCenter) {
+  std::string key = io_game_folder() + '\n' + address;
+  for (int v : {cellW, cellH, first, count, flags, strip ? 1 : 0, autoCenter ? 1 : 0}) key += '\n' + std::to_string(v);
+  return key;
+}
+
+std::string preloadKey(const TImageLoad& l, bool autoCenter) {
+  return preloadKey(l.address, l.cellW, l.cellH, l.first, l.count, l.flags, l.strip, autoCenter);
+}
+
+// Filled by the preload thread, emptied by the loads on the game thread,
+// after media_preload_wait.
+std::map<std::string, PreloadedPicture>& preloadedPictures() {
+  static std::map<std::string, PreloadedPicture> pictures;
+  return pictures;
+}
+
+// The preloaded picture of this load, taken out; none when there is none.
+bool takePreloaded(const std::string& key, PreloadedPicture& into) {
+  auto& all = preloadedPictures();
+  const auto it = all.find(key);
+  if (it == all.end()) return false;
+  into = std::move(it->second);
+  all.erase(it);
+  return true;
+}
+
 Image loadFrames(const std::string& address, int cellW, int cellH, int first, int count, int flags, bool strip) {
+  media_preload_wait();
+  PreloadedPicture preloaded;
+  if (takePreloaded(preloadKey(address, cellW, cellH, first, count, flags, strip, gAutoCenter), preloaded)) {
+    rememberDecoded(address, preloaded.size, preloaded.hash, preloaded.failedAtEnd, preloaded.built);
+    return preloaded.built.image;
+  }
   const ReadPicture read = read_picture(address);
-  Image image = buildImage(address, read, cellW, cellH, first, count, flags, strip, gAutoCenter);
-  if (!image) logMissingOnce(address);
-  return image;
+  const size_t hash = bytesHash(read);
+  const Built source = decodedSource(address, read, hash);
+  const Built built = buildImage(address, read, source, cellW, cellH, first, count, flags, strip, gAutoCenter);
+  rememberDecoded(address, read.bytes.size(), hash, read.failedAtEnd, built);
+  if (!built.image) logMissingOnce(address);
+  return built.image;
 }
 
 bool frameOk(const Image& image, int frame) { return image && frame >= 0 && frame < image->Frames(); }
@@ -172,6 +289,8 @@ bool media_draw_frame(TImage& image, int32_t frame, const TextureDraw& how) {
          0;
 }
 
+int64_t headless_pictures_decoded() { return gDecoded; }
+
 Image gfx_load_image(const std::string& address, int flags) { return loadFrames(address, 0, 0, 0, 1, flags, false); }
 
 Image gfx_load_anim_image(const std::string& address, int cellW, int cellH, int first, int count, int flags) {
@@ -183,29 +302,88 @@ Image gfx_load_anim_image(const std::string& address, int cellW, int cellH, int 
 }
 
 void gfx_load_images(const std::vector<TImageLoad>& loads) {
+  media_preload_wait();
   std::vector<ReadPicture> read(loads.size());
-  std::vector<Image> images(loads.size());
+  std::vector<size_t> sizes(loads.size()), hashes(loads.size());
+  std::vector<Built> sources(loads.size()), built(loads.size());
+  std::vector<char> preloaded(loads.size(), 0);
   const bool autoCenter = gAutoCenter;
+  for (size_t i = 0; i < loads.size(); ++i) {
+    PreloadedPicture p;
+    if (!takePreloaded(preloadKey(loads[i], autoCenter), p)) continue;
+    preloaded[i] = 1;
+    built[i] = std::move(p.built);
+    sizes[i] = p.size;
+    hashes[i] = p.hash;
+    read[i].failedAtEnd = p.failedAtEnd;
+  }
   const auto refused = [&](size_t i) {
     const TImageLoad& l = loads[i];
-    return l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count);
+    return preloaded[i] || (l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count));
   };
   media_pipeline(
-      loads.size(), [&](size_t i) { if (!refused(i)) read[i] = read_picture(loads[i].address); },
+      loads.size(),
+      [&](size_t i) {
+        if (refused(i)) return;
+        read[i] = read_picture(loads[i].address);
+        sizes[i] = read[i].bytes.size();
+        hashes[i] = bytesHash(read[i]);
+        sources[i] = decodedSource(loads[i].address, read[i], hashes[i]);
+        if (sources[i].image) read[i] = ReadPicture{true, {}, false};
+      },
       [&](size_t i) {
         const TImageLoad& l = loads[i];
         if (refused(i)) return;
         try {
-          images[i] = buildImage(l.address, read[i], l.cellW, l.cellH, l.first, l.count, l.flags, l.strip, autoCenter);
+          built[i] = buildImage(l.address, read[i], sources[i], l.cellW, l.cellH, l.first, l.count, l.flags, l.strip,
+                                autoCenter);
         } catch (const std::bad_alloc&) {
-          images[i] = nullptr;
+          built[i] = Built{};
         }
-        read[i] = ReadPicture{};
+        read[i] = ReadPicture{read[i].opened, {}, read[i].failedAtEnd};
       });
   for (size_t i = 0; i < loads.size(); ++i) {
-    if (!images[i]) logMissingOnce(loads[i].address);
-    *loads[i].into = std::move(images[i]);
+    if (!built[i].image) logMissingOnce(loads[i].address);
+    rememberDecoded(loads[i].address, sizes[i], hashes[i], read[i].failedAtEnd, built[i]);
+    *loads[i].into = std::move(built[i].image);
   }
+}
+
+void gfx_preload_images(const std::vector<TImageLoad>& loads) {
+  const bool autoCenter = gAutoCenter;
+  std::vector<TImageLoad> copies;
+  std::vector<std::string> keys;
+  for (const TImageLoad& l : loads) {
+    if (l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count)) continue;
+    copies.push_back(l);
+    copies.back().into = nullptr;
+    keys.push_back(preloadKey(l, autoCenter));
+  }
+  media_preload([copies = std::move(copies), keys = std::move(keys), autoCenter] {
+    std::vector<ReadPicture> read(copies.size());
+    std::vector<PreloadedPicture> made(copies.size());
+    media_pipeline(
+        copies.size(),
+        [&](size_t i) {
+          read[i] = read_picture(copies[i].address);
+          made[i].size = read[i].bytes.size();
+          made[i].hash = bytesHash(read[i]);
+          made[i].failedAtEnd = read[i].failedAtEnd;
+        },
+        [&](size_t i) {
+          const TImageLoad& l = copies[i];
+          try {
+            made[i].built = buildImage(l.address, read[i], Built{}, l.cellW, l.cellH, l.first, l.count, l.flags,
+                                       l.strip, autoCenter);
+          } catch (const std::bad_alloc&) {
+            made[i].built = Built{};
+          }
+          read[i] = ReadPicture{};
+        });
+    // Only pictures that loaded: a failing load is made again, with its line.
+    for (size_t i = 0; i < copies.size(); ++i)
+      if (made[i].built.image) preloadedPictures().insert_or_assign(keys[i], std::move(made[i]));
+  });
 }
 
 void gfx_set_auto_center_handle(int on) { gAutoCenter = on != 0; }

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -17,6 +20,25 @@ std::string readAll(TStream& s) {
   char buf[7];
   while (int32_t n = s.Read(buf, sizeof buf)) out.append(buf, static_cast<size_t>(n));
   return out;
+}
+
+TEST(BackgroundReader, OpensOnOtherThreadsWaitForItsEnd) {
+  TempDir dir;
+  dir.write("a.txt", "abc");
+  std::promise<void> begun, mayEnd;
+  std::thread reader([&] {
+    io_streams_background_begin();
+    EXPECT_NE(io_read_stream(dir.file("a.txt")), nullptr) << "its own opens go on";
+    begun.set_value();
+    mayEnd.get_future().wait();
+    io_streams_background_end();
+  });
+  begun.get_future().wait();
+  auto open = std::async(std::launch::async, [&] { return io_read_stream(dir.file("a.txt")) != nullptr; });
+  EXPECT_EQ(open.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
+  mayEnd.set_value();
+  EXPECT_TRUE(open.get());
+  reader.join();
 }
 
 TEST(MemoryStream, ReadsSeeksAndClamps) {

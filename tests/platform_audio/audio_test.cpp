@@ -234,6 +234,35 @@ TEST_F(AudioTest, ABatchOfSoundsLoadsAsTheSameLoadsOneAfterAnother) {
   EXPECT_TRUE(snd_load_sounds({}).empty());
 }
 
+TEST_F(AudioTest, PreloadedSoundsLoadAsWithoutThePreload) {
+  dir.write("sounds/a.ogg", make_ogg_bytes(22050, 1, 3000));
+  dir.write("sounds/b.wav", make_wav_bytes(11025, 2, 8, 500));
+  dir.write("sounds/broken.ogg", "OggS and nothing of Vorbis");
+  const std::vector<std::string> paths = {"sounds\\a.ogg", "sounds\\broken.ogg", "sounds\\gone.wav",
+                                          "sounds\\b.wav"};
+  snd_preload_sounds(paths);
+  const std::vector<Sound> sounds = snd_load_sounds({paths[0], paths[1], paths[2]});
+  dir.write("sounds/b.wav", make_wav_bytes(11025, 2, 8, 700));
+  const Sound changed = snd_load_sound(paths[3], 0);
+  ASSERT_EQ(sounds.size(), 3u);
+  ASSERT_TRUE(sounds[0]);
+  EXPECT_EQ(sounds[0]->Frames(), 3000);
+  EXPECT_EQ(sounds[0]->Path(), paths[0]);
+  EXPECT_FALSE(sounds[1]);
+  EXPECT_FALSE(sounds[2]);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->Frames(), 700) << "a file changed after its preload is read anew";
+  ASSERT_EQ(printed.size(), 2u) << "each failing file at its load, in order";
+  EXPECT_EQ(printed[0].rfind("sound not loaded: " + paths[1] + " (", 0), 0u);
+  EXPECT_EQ(printed[1], "sound not loaded: " + paths[2] + " (file not found)");
+  ASSERT_EQ(snd_log().size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(snd_log()[i].call, "load");
+    EXPECT_EQ(snd_log()[i].path, paths[i]);
+    EXPECT_EQ(snd_log()[i].value, i == 0 || i == 3 ? 1.0f : 0.0f);
+  }
+}
+
 TEST_F(AudioTest, AFileLoadedAgainUnchangedIsNotDecodedAgain) {
   const Sound first = load("a.ogg", make_ogg_bytes(22050, 1, 3000));
   ASSERT_TRUE(first);

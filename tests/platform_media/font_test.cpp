@@ -152,6 +152,25 @@ TEST_F(FontTest, SizesOfOneFileShareItsBytesOnlyWhileAFontOfItLives) {
   EXPECT_FALSE(gfx_load_image_font(path, 24, 1));
 }
 
+TEST_F(FontTest, APreloadedFontFileIsTakenByItsLoad) {
+  const std::string path = fontFile();
+  const std::string missing = dir.file("missing.otf");
+  gfx_preload_font(path);
+  gfx_preload_font(missing);
+  EXPECT_FALSE(gfx_load_image_font(dir.file("other.otf"), 24, 1)) << "a load waits for the preloads";
+  put("font.ttf", "OTTO no font any more");
+  std::vector<std::string> lines;
+  io_set_print_capture([&](const std::string& line) { lines.push_back(line); });
+  const Font font = gfx_load_image_font(path, 24, 1);
+  EXPECT_FALSE(gfx_load_image_font(missing, 24, 1));
+  io_set_print_capture(nullptr);
+  ASSERT_TRUE(font) << "the bytes read before the file changed";
+  gfx_set_image_font(font);
+  EXPECT_GT(gfx_text_width("Spiel"), 0);
+  gfx_set_image_font(nullptr);
+  EXPECT_EQ(lines, std::vector<std::string>{"font not loaded: " + missing});
+}
+
 TEST_F(FontTest, BrokenOrMissingFontFilesGiveNoFontAndAreLoggedOnce) {
   std::vector<std::string> lines;
   io_set_print_capture([&](const std::string& line) { lines.push_back(line); });

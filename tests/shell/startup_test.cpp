@@ -21,6 +21,7 @@
 #include "state/profile.h"
 #include "state/settings.h"
 #include "shell_fixture.h"
+#include "support/png_writer.h"
 #include "support/sound_files.h"
 #include "support/zip_writer.h"
 
@@ -223,6 +224,33 @@ TEST_F(StartupTest, AFirstStartWritesTheDefaultsAndOpensFullScreen) {
   EXPECT_TRUE(headless_display_fullscreen());
   EXPECT_EQ(gfx_display_width(), 1280);
   EXPECT_EQ(gAppTitle, "Glimmerhold");
+}
+
+TEST_F(StartupTest, TheMenuTakesItsFilesReadWhileTheDisplayOpened) {
+  const std::vector<uint32_t> pixels = {0xFF000000u, 0xFF102030u, 0xFF405060u, 0xFFFFFFFFu};
+  game.write("graphics.zip",
+             make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", make_png_bytes(2, 2, PngFormat::rgb, pixels)),
+                             ZipEntry("graphics/menu/0.png", make_png_bytes(2, 2, PngFormat::rgba, pixels))}));
+  game.write("logo.jpg", make_png_bytes(2, 2, PngFormat::rgb, pixels));
+  game.write("sounds/music0.ogg", make_ogg_bytes(22050, 2, 4410));
+  const int64_t decoded = headless_pictures_decoded();
+  startGame();
+  const TMenu& menu = *gGame->myMenu;
+  ASSERT_TRUE(menu.imageLogoPublisher && menu.imageMenuBackground && menu.imageMenuButton[0]);
+  EXPECT_EQ(menu.imageLogoPublisher->FramePixels(0), pixels);
+  EXPECT_EQ(menu.imageMenuBackground->FramePixels(0), pixels);
+  EXPECT_EQ(menu.imageMenuButton[0]->Address(), "zip::graphics.zip//graphics/menu/0.png");
+  EXPECT_EQ(headless_pictures_decoded(), decoded + 3) << "each file once";
+  ASSERT_NE(gSounds->musicSound0, nullptr);
+  EXPECT_EQ(gSounds->musicSound0->Frames(), 4410);
+  // The lines of the pictures that did not load, in the menu's order.
+  std::vector<std::string> missing;
+  for (const std::string& line : printed)
+    if (line.rfind("picture not loaded: ", 0) == 0) missing.push_back(line.substr(20));
+  ASSERT_GE(missing.size(), 3u);
+  EXPECT_EQ(missing[0], "tesmarlogo.jpg");
+  EXPECT_EQ(missing[1], "zip::graphics.zip//graphics/menu/loadingScreen.jpg");
+  EXPECT_EQ(missing[2], "zip::graphics.zip//graphics/menu/gameLogo.png");
 }
 
 TEST_F(StartupTest, ArchiveEntriesOpenOnceTheGameHasStarted) {

@@ -1,0 +1,13 @@
+#pragma once
+// One thread in the background that reads and decodes what a set-up is going
+// to load while the game thread does other work. It holds the streams while
+// it runs (io_streams_background_begin).
+
+#include <functional>
+
+// Runs `job` on the background thread after the jobs given before it. When no
+// thread can be started, the job is dropped: the loads then do the work.
+void media_preload(std::function<void()> job);
+// Returns once every job given so far has run (the game thread, before a load
+// takes what they made).
+void media_preload_wait();
