@@ -78,6 +78,20 @@ TEST_F(ParticlesTest, StartNearTheEndFinishesInTheFirstUpdateAndStillSpawns) {
   EXPECT_EQ(alive(trail), 1);
 }
 
+// The trail ends at 10 pixels from the end point, not beyond.
+TEST_F(ParticlesTest, EndsWithinTenPixelsOfTheEndBoundIncluded) {
+  struct Case {
+    int32_t x, y;
+    int32_t active;
+  };
+  for (const Case& c : {Case{184, 666, 0}, Case{194, 676, 0}, Case{185, 666, 1}, Case{184, 665, 1}}) {
+    TParticleAnimation trail;
+    trail.make(c.x, c.y);
+    frame(trail, 0);
+    EXPECT_EQ(trail.isActive, c.active) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(ParticlesTest, FarApartUpdatesStopOnTheEnd) {
   TParticleAnimation trail;
   trail.make(184, 646);  // 30 px above the end point
