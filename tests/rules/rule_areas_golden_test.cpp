@@ -92,8 +92,13 @@ std::string pressFor(const TGameLogic& start, int32_t held, int32_t location, in
   return joinOutcome(lines);
 }
 
-std::string rowsTrace(const char* kind, const std::vector<const rules::Rule*>& (*rowsOf)(int32_t)) {
-  std::string trace;
+using RowsOf = const std::vector<const rules::Rule*>& (*)(int32_t);
+
+// Every row of every location that answers a press inside its area, with its
+// number in its location (from 1), the item it is pressed with (-1: none) and
+// the model set up for it.
+template <typename Visit>
+void forEachAreaRow(RowsOf rowsOf, Visit visit) {
   for (int32_t location = 0; location < kNumberOfLocations; ++location) {
     int32_t number = 0;
     const std::vector<const rules::Rule*>& rows = rowsOf(location);
@@ -101,14 +106,21 @@ std::string rowsTrace(const char* kind, const std::vector<const rules::Rule*>& (
       ++number;
       if (row->where.anywhere) continue;
       const int32_t held = heldFor(*row, rows);
-      const TGameLogic start = setUpFor(*row, held);
-      std::string name = std::string(kind) + " location " + std::to_string(location) + " row " + std::to_string(number);
-      if (held >= 0) name += std::string(row->held.any ? ", any item: held " : ", held ") + std::to_string(held);
-      const rules::Area& a = row->where;
-      trace += edgeTrace({name, a.xFrom, a.xTo, a.yFrom, a.yTo},
-                         [&](int32_t x, int32_t y) { return pressFor(start, held, location, x, y); });
+      visit(location, number, *row, held, setUpFor(*row, held));
     }
   }
+}
+
+std::string rowsTrace(const char* kind, RowsOf rowsOf) {
+  std::string trace;
+  forEachAreaRow(rowsOf, [&](int32_t location, int32_t number, const rules::Rule& row, int32_t held,
+                             const TGameLogic& start) {
+    std::string name = std::string(kind) + " location " + std::to_string(location) + " row " + std::to_string(number);
+    if (held >= 0) name += std::string(row.held.any ? ", any item: held " : ", held ") + std::to_string(held);
+    const rules::Area& a = row.where;
+    trace += edgeTrace({name, a.xFrom, a.xTo, a.yFrom, a.yTo},
+                       [&](int32_t x, int32_t y) { return pressFor(start, held, location, x, y); });
+  });
   return trace;
 }
 
@@ -155,44 +167,38 @@ void collectConditions(const std::vector<rules::Effect>& effects, std::vector<ru
 
 // Each condition broken in turn: one index at a time where every index must
 // pass, all of them where one passing is enough.
-std::string conditionsTrace(const char* kind, const std::vector<const rules::Rule*>& (*rowsOf)(int32_t)) {
+std::string conditionsTrace(const char* kind, RowsOf rowsOf) {
   std::string trace;
-  for (int32_t location = 0; location < kNumberOfLocations; ++location) {
-    int32_t number = 0;
-    const std::vector<const rules::Rule*>& rows = rowsOf(location);
-    for (const rules::Rule* row : rows) {
-      ++number;
-      std::vector<rules::Condition> conditions = row->when;
-      collectConditions(row->effects, conditions);
-      if (row->where.anywhere || conditions.empty()) continue;
-      const int32_t held = heldFor(*row, rows);
-      const TGameLogic start = setUpFor(*row, held);
-      const rules::Area& a = row->where;
-      const int32_t x = (a.xFrom + a.xTo) / 2, y = (a.yFrom + a.yTo) / 2;
-      trace += std::string(kGoldenSection) + kind + " location " + std::to_string(location) + " row " +
-               std::to_string(number) + (held >= 0 ? ", held " + std::to_string(held) : "") + ", pressed at " +
-               std::to_string(x) + "," + std::to_string(y) + "\n";
-      const std::string all = pressFor(start, held, location, x, y);
-      trace += "all held -> " + all + "\n";
-      for (const rules::Condition& c : conditions) {
-        const std::string wanted = std::string(" ") + compareText(c.compare) + " " + std::to_string(c.operand);
-        const auto pressBroken = [&](int32_t from, int32_t to, const std::string& name) {
-          TGameLogic broken = start;
-          for (int32_t i = from; i <= to; ++i) valueOf(broken, c.value.what, i) = failing(c);
-          const std::string outcome = pressFor(broken, held, location, x, y);
-          trace += name + " " + std::to_string(failing(c)) + ", not" + wanted + " -> " +
-                   (outcome == all ? std::string("as all held") : outcome) + "\n";
-        };
-        if (c.value.quantifier == rules::Value::Any) {
-          pressBroken(c.value.first, c.value.last,
-                      "every one of " + fieldName(c.value.what, c.value.first) + " to " +
-                          fieldName(c.value.what, c.value.last));
-        } else {
-          for (int32_t i = c.value.first; i <= c.value.last; ++i) pressBroken(i, i, fieldName(c.value.what, i));
-        }
+  forEachAreaRow(rowsOf, [&](int32_t location, int32_t number, const rules::Rule& row, int32_t held,
+                             const TGameLogic& start) {
+    std::vector<rules::Condition> conditions = row.when;
+    collectConditions(row.effects, conditions);
+    if (conditions.empty()) return;
+    const rules::Area& a = row.where;
+    const int32_t x = (a.xFrom + a.xTo) / 2, y = (a.yFrom + a.yTo) / 2;
+    trace += std::string(kGoldenSection) + kind + " location " + std::to_string(location) + " row " +
+             std::to_string(number) + (held >= 0 ? ", held " + std::to_string(held) : "") + ", pressed at " +
+             std::to_string(x) + "," + std::to_string(y) + "\n";
+    const std::string all = pressFor(start, held, location, x, y);
+    trace += "all held -> " + all + "\n";
+    for (const rules::Condition& c : conditions) {
+      const std::string wanted = std::string(" ") + compareText(c.compare) + " " + std::to_string(c.operand);
+      const auto pressBroken = [&](int32_t from, int32_t to, const std::string& name) {
+        TGameLogic broken = start;
+        for (int32_t i = from; i <= to; ++i) valueOf(broken, c.value.what, i) = failing(c);
+        const std::string outcome = pressFor(broken, held, location, x, y);
+        trace += name + " " + std::to_string(failing(c)) + ", not" + wanted + " -> " +
+                 (outcome == all ? std::string("as all held") : outcome) + "\n";
+      };
+      if (c.value.quantifier == rules::Value::Any) {
+        pressBroken(c.value.first, c.value.last,
+                    "every one of " + fieldName(c.value.what, c.value.first) + " to " +
+                        fieldName(c.value.what, c.value.last));
+      } else {
+        for (int32_t i = c.value.first; i <= c.value.last; ++i) pressBroken(i, i, fieldName(c.value.what, i));
       }
     }
-  }
+  });
   return trace;
 }
 
