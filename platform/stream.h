@@ -102,3 +102,5 @@ void io_write_line(const Stream& stream, std::string_view text);
 // A read-only stream over bytes held in memory (tests, decoded data): Seek()
 // stays within 0 .. Size(), Write() takes nothing, Close() keeps the bytes.
 Stream io_memory_stream(std::string bytes);
+// The same over bytes shared with their other readers.
+Stream io_memory_stream(std::shared_ptr<const std::string> bytes);

@@ -20,31 +20,6 @@ constexpr long kMaxRate = 384000;
 // taken as damaged.
 constexpr int64_t kMaxSeconds = 3 * 60 * 60;
 
-// A read-only stream over bytes shared by every voice of one sound.
-class TSharedBytesStream : public TStream {
-public:
-  explicit TSharedBytesStream(std::shared_ptr<const std::string> bytes) : bytes_(std::move(bytes)) {}
-  int32_t Pos() override { return at_; }
-  int32_t Size() override { return static_cast<int32_t>(bytes_->size()); }
-  int32_t Seek(int32_t position) override {
-    at_ = std::clamp(position, 0, Size());
-    return at_;
-  }
-  void Flush() override {}
-  void Close() override {}
-  int32_t Read(void* buffer, int32_t count) override {
-    const int32_t n = std::clamp(Size() - at_, 0, std::max(count, 0));
-    std::memcpy(buffer, bytes_->data() + at_, static_cast<size_t>(n));
-    at_ += n;
-    return n;
-  }
-  int32_t Write(const void*, int32_t) override { return 0; }
-
-private:
-  std::shared_ptr<const std::string> bytes_;
-  int32_t at_ = 0;
-};
-
 size_t streamRead(void* buffer, size_t size, size_t count, void* source) {
   if (size == 0) return 0;
   auto* stream = static_cast<TStream*>(source);
@@ -69,7 +44,7 @@ const ov_callbacks kStreamCallbacks = {streamRead, streamSeek, streamClose, stre
 
 // One open decoder over its own stream.
 struct TVorbisFile {
-  explicit TVorbisFile(std::shared_ptr<const std::string> bytes) : stream(std::move(bytes)) {}
+  explicit TVorbisFile(std::shared_ptr<const std::string> bytes) : stream(io_memory_stream(std::move(bytes))) {}
   ~TVorbisFile() {
     if (open) ov_clear(&file);
   }
@@ -77,11 +52,11 @@ struct TVorbisFile {
   TVorbisFile& operator=(const TVorbisFile&) = delete;
 
   bool Open() {
-    open = ov_open_callbacks(static_cast<TStream*>(&stream), &file, nullptr, 0, kStreamCallbacks) == 0;
+    open = ov_open_callbacks(stream.get(), &file, nullptr, 0, kStreamCallbacks) == 0;
     return open;
   }
 
-  TSharedBytesStream stream;
+  Stream stream;  // over the bytes shared by every voice of one sound
   OggVorbis_File file{};
   bool open = false;
 };
