@@ -10,6 +10,8 @@
 #include <png.h>
 #include <unzip.h>
 
+#include "bare_window.h"
+
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 
 #include <jpeglib.h>
@@ -167,19 +169,9 @@ int main(int argc, char** argv) {
   for (std::string line; std::getline(list, line);)
     if (!line.empty()) names.push_back(line);
 
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-  SDL_Window* window =
-      SDL_CreateWindow("Glimmerhold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 768, 0);
-  if (!window) return 1;
-  Uint32 flags = SDL_RENDERER_ACCELERATED;
-  SDL_DisplayMode screen{};
-  const int index = SDL_GetWindowDisplayIndex(window);
-  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &screen) == 0 && screen.refresh_rate == 60)
-    flags |= SDL_RENDERER_PRESENTVSYNC;
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = openBareWindow(window);
   if (!renderer) return 1;
-  SDL_RenderSetLogicalSize(renderer, 1280, 768);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
 
