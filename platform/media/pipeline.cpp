@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <exception>
-#include <mutex>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -15,20 +14,22 @@ constexpr unsigned kMaxHelpers = 7;
 
 void media_pipeline(size_t count, const std::function<void(size_t)>& produce,
                     const std::function<void(size_t)>& consume) {
-  std::mutex mutex;
-  std::condition_variable producedMore;
-  size_t produced = 0;
+  // One flag per item, so that producing an item wakes only the helper
+  // waiting for it: waking every helper for every item cost more than the
+  // work when the items were already in memory.
+  const std::unique_ptr<std::atomic<int>[]> produced(new std::atomic<int>[count]());
   std::atomic<size_t> next{0};
   const auto work = [&] {
     for (;;) {
       const size_t i = next.fetch_add(1);
       if (i >= count) return;
-      {
-        std::unique_lock<std::mutex> lock(mutex);
-        producedMore.wait(lock, [&] { return produced > i; });
-      }
+      produced[i].wait(0);
       consume(i);
     }
+  };
+  const auto release = [&](size_t i) {
+    produced[i].store(1);
+    produced[i].notify_one();
   };
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const size_t helpers = std::min<size_t>({count > 0 ? count - 1 : 0, cores - 1, kMaxHelpers});
@@ -41,17 +42,15 @@ void media_pipeline(size_t count, const std::function<void(size_t)>& produce,
     }
   }
   std::exception_ptr failure;
-  for (size_t i = 0; i < count && !failure; ++i) {
-    try {
-      produce(i);
-    } catch (...) {
-      failure = std::current_exception();
+  for (size_t i = 0; i < count; ++i) {
+    if (!failure) {
+      try {
+        produce(i);
+      } catch (...) {
+        failure = std::current_exception();
+      }
     }
-    {
-      const std::lock_guard<std::mutex> lock(mutex);
-      produced = failure ? count : i + 1;
-    }
-    producedMore.notify_all();
+    release(i);
   }
   work();
   for (std::thread& t : threads) t.join();

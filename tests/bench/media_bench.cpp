@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "platform/image.h"
 #include "platform/media/picture_decode.h"
+#include "platform/media/pipeline.h"
 #include "platform/stream.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
@@ -203,3 +204,15 @@ void BM_HeadlessFrame(benchmark::State& state) {
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The menu's fifty sounds when a preload has decoded them all already: each
+// item is found in memory, so the cost is the pipeline's own hand-over.
+void BM_PipelineOfItemsInMemory(benchmark::State& state) {
+  const auto count = static_cast<size_t>(state.range(0));
+  std::vector<int> items(count);
+  for (auto _ : state) {
+    media_pipeline(count, [&](size_t i) { items[i] = static_cast<int>(i); },
+                   [&](size_t i) { benchmark::DoNotOptimize(items[i]); });
+  }
+}
+BENCHMARK(BM_PipelineOfItemsInMemory)->Arg(51)->Arg(235)->Unit(benchmark::kMicrosecond);
