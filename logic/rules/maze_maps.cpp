@@ -2,13 +2,12 @@
 // guard of its own: the maze step calls it once per piece after the first,
 // and the ninth piece comes only once.
 #include "logic/locations.h"
+#include "logic/rules/registry.h"
 #include "logic/rules/script.h"
 
 namespace rules {
 
-namespace {
-
-const Rule& mazeOpens() {
+const Rule& mazeOpensRule() {
   static const Rule rule = {
       kLocationMazeCenter, kAnyItem, kAnywhere,
       {mazePieces(0, kNumberOfMazePieces - 1) == 1},
@@ -18,10 +17,8 @@ const Rule& mazeOpens() {
   return rule;
 }
 
-}  // namespace
-
 void checkMazeMaps(Interpreter& in) {
-  const Rule& rule = mazeOpens();
+  const Rule& rule = mazeOpensRule();
   if (in.holdsAll(rule.when)) in.applyAll(rule.effects);
 }
 

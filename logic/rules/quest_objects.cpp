@@ -4,6 +4,7 @@
 #include <string>
 
 #include "logic/locations.h"
+#include "logic/rules/registry.h"
 #include "logic/rules/script.h"
 #include "platform/log.h"
 
@@ -27,8 +28,10 @@ std::vector<Effect> mazePieceEffects(int32_t hintRow, int32_t piece) {
 // The dialogue block that starts when the last crystal (object 72) is taken.
 constexpr int32_t kLastCrystalDialogue = 23;
 
-// Before the pick-up, by object id. Only object 36 can stop the pick-up.
-const std::vector<QuestObjectRule>& beforePickUp() {
+}  // namespace
+
+// Only object 36 can stop the pick-up.
+const std::vector<QuestObjectRule>& questRulesBeforePickUp() {
   static const std::vector<QuestObjectRule> table = {
       {45, {}, {setAlive(46, 1)}},
       {46, {}, {setHotspot(29, 1), setFlag(63, 0)}},
@@ -45,8 +48,7 @@ const std::vector<QuestObjectRule>& beforePickUp() {
   return table;
 }
 
-// After the pick-up, by object id.
-const std::vector<QuestObjectRule>& afterPickUp() {
+const std::vector<QuestObjectRule>& questRulesAfterPickUp() {
   static const std::vector<QuestObjectRule> table = {
       {0, {}, {pageStep(1), particlesAtObjectCentre(), sound(soundAddNote), journalRefresh(), guiMode(kJournalView)}},
       {9, {}, {pageStep(2), particlesAtObjectCentre(), sound(soundAddNote), hintDone(15), journalRefresh(),
@@ -77,6 +79,8 @@ const std::vector<QuestObjectRule>& afterPickUp() {
   };
   return table;
 }
+
+namespace {
 
 // Runs the rows of object `id`; Ended when one of them ended the press.
 Outcome runObjectRules(Interpreter& in, const std::vector<QuestObjectRule>& table, int32_t id) {
@@ -115,10 +119,10 @@ Outcome questObjectPass(Interpreter& in, std::span<const QuestObjectView> object
   for (const QuestObjectView& o : objects) {
     if (in.model().logicObject[o.Id].isAlive != 1 || !underPress(o, in.press())) continue;
     in.setQuestObject(&o);
-    Outcome outcome = runObjectRules(in, beforePickUp(), o.Id);
+    Outcome outcome = runObjectRules(in, questRulesBeforePickUp(), o.Id);
     if (outcome == Outcome::Open) {
       pickUp(in, o);
-      runObjectRules(in, afterPickUp(), o.Id);
+      runObjectRules(in, questRulesAfterPickUp(), o.Id);
       in.effects().flushMouse();
     }
     in.setQuestObject(nullptr);

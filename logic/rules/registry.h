@@ -26,5 +26,10 @@ const std::vector<Rule>& chapelCatacombsItemRules();  // items_chapel_catacombs.
 const std::vector<Rule>& cavesItemRules();            // items_caves.cpp
 const std::vector<EntryRule>& entryRuleTable();   // entry_rules.cpp
 const std::vector<MustFindRow>& mustFindTable();  // must_find.cpp
+// The quest-object pass, by object id: before and after the pick-up.
+const std::vector<QuestObjectRule>& questRulesBeforePickUp();  // quest_objects.cpp
+const std::vector<QuestObjectRule>& questRulesAfterPickUp();   // quest_objects.cpp
+// The maze opening once every piece of its map is found.
+const Rule& mazeOpensRule();  // maze_maps.cpp
 
 }  // namespace rules

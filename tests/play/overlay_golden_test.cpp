@@ -4,7 +4,8 @@
 // overlay passes draw in every state a save can hold them in that matters:
 // all flags 0 and no object alive, then each flag alone at 1 to 5, each
 // quest object alone alive, and every flag at 1 and at 2. A state is written
-// only where its drawing differs from the first.
+// only where its drawing differs from the first. Then the explosion and the
+// sparkle of the locations that draw them, played through.
 
 #include <string>
 #include <vector>
@@ -12,12 +13,20 @@
 #include "draw_log_text.h"
 #include "logic/game_ids.h"
 #include "minigame_play_fixture.h"
+#include "platform/clock.h"
+#include "scene/overlay_table.h"
 #include "support/golden.h"
 
 namespace {
 
 constexpr int32_t kHighestSweptValue = 5;
 constexpr int32_t kFlagsAllAt[] = {1, 2};
+// The effects: the explosion's updates, the flag that enables the sparkle
+// and how long the sparkle is watched (two of its 1800 ms cycles).
+constexpr int32_t kEffectFrameMs = 10;
+constexpr int32_t kLongestEffectMs = 5000;
+constexpr int32_t kSparkleFlag = 94;
+constexpr int32_t kSparkleSweptMs = 3700;
 constexpr const char* kOverlayPrefix = "zip::graphics.zip//graphics/levels/additional/";
 constexpr const char* kStripPrefix = "zip::graphics.zip//graphics/anim/";
 constexpr const char* kNumberedPrefix = "zip::graphics.zip//graphics/anim2/";
@@ -101,6 +110,7 @@ protected:
   std::string statesText(int32_t location) {
     const std::string where = std::string(kGoldenSection) + "location " + std::to_string(location);
     clearState();
+    scene().isScanteiVisible = 0;  // the sparkle in its hidden phase, whatever the frames before left
     const std::string base = passesText();
     std::string text = where + ", all flags 0\n" + base;
     bool drew = !base.empty();
@@ -141,6 +151,43 @@ protected:
     return drew ? text : std::string();
   }
 
+  // The row's effect played through by the scene's update: the explosion
+  // from its start, one update per 10 ms frame, to its end; the sparkle
+  // with its flag at 1, updated every millisecond through two shown phases.
+  // A section is written where the drawing changes.
+  std::string effectText(int32_t location) {
+    const TOverlayRow* row = overlayRow(location);
+    if (!row || row->effect == TOverlayEffect::None) return {};
+    const std::string where = std::string(kGoldenSection) + "location " + std::to_string(location) + ", ";
+    const float start = static_cast<float>(sys_clock_ms());
+    std::string text;
+    std::string drawn;
+    const auto note = [&](const std::string& state) {
+      const std::string now = passesText();
+      if (now != drawn || text.empty()) text += where + state + "\n" + (now.empty() ? "(nothing)\n" : now);
+      drawn = now;
+    };
+    if (row->effect == TOverlayEffect::Explosion) {
+      scene().createExplosion();
+      note("explosion started");
+      for (int32_t ms = kEffectFrameMs; scene().isExplosion == 1 && ms <= kLongestEffectMs; ms += kEffectFrameMs) {
+        scene().updateScene(start + static_cast<float>(ms));
+        note("explosion +" + std::to_string(ms) + " ms");
+      }
+      EXPECT_EQ(scene().isExplosion, 0) << "the explosion did not end";
+    } else {
+      gGameLogic->logicFlag[kSparkleFlag] = 1;
+      note("sparkle enabled");
+      for (int32_t ms = 0; ms <= kSparkleSweptMs; ++ms) {
+        scene().updateScene(start + static_cast<float>(ms));
+        note("sparkle +" + std::to_string(ms) + " ms");
+      }
+      clearState();
+      passesText();  // the sparkle switched off again
+    }
+    return text;
+  }
+
   std::vector<Image> kept;  // the overlay slots at the location before
 };
 
@@ -155,7 +202,7 @@ TEST_F(OverlayGoldenTest, EveryLocationItsPicturesAndItsDrawingInEveryFlagState)
     ASSERT_EQ(gGameLogic->currentSceneID, location);
     ASSERT_EQ(scene().sceneID, location);
     const std::string loaded = loadedText();
-    const std::string states = statesText(location);
+    const std::string states = statesText(location) + effectText(location);
     gfx_flip(-1);  // the calls of the sweep dropped
     // A location that loads and draws nothing of its own is left out.
     if (loaded.empty() && states.empty()) continue;
