@@ -85,6 +85,9 @@ int32_t TGame::updateMusic(float t) {
       io_print("incep melodie noua");
       sounds.playMusicOnChannel(gGameLogic->musicProgress);
       sounds.channelMusic->SetVolume(levelToVolume(gSettings->audioVolumeMusic));
+      // Sound: a track due while another window is active waits paused, as
+      // the one playing at the focus loss does; the focus test resumes it.
+      if (gFocusLost != 0) sounds.pauseMusic();
       sounds.musicPlaying = 1;
     }
     return 0;

@@ -73,6 +73,30 @@ TEST_F(MusicTest, ATrackPausedInTheBackgroundHasNotEnded) {
   EXPECT_EQ(gSounds->musicPlaying, 0);
 }
 
+TEST_F(MusicTest, ATrackDueWhileInTheBackgroundWaitsPausedForTheFocus) {
+  startNewGame();
+  letTheTrackEnd();
+  ASSERT_EQ(gSounds->musicPlaying, 0);
+  moveFocus(false);
+  frame();
+  ASSERT_EQ(gFocusLost, 1);
+  for (int tick = 1; tick <= 60; ++tick) {
+    sys_clock_advance_ms(1000);
+    frame();
+  }
+  ASSERT_TRUE(printedLine("incep melodie noua"));
+  ASSERT_NE(gSounds->channelMusic, nullptr);
+  EXPECT_EQ(gSounds->channelMusic->Playing(), 0);  // silent in the background
+  EXPECT_TRUE(gSounds->channelMusic->Paused());
+  sys_clock_advance_ms(kMusicLengthMs + 50);
+  frame();
+  EXPECT_EQ(gSounds->musicPlaying, 1);  // not ended while it waited
+  moveFocus(true);
+  frame();
+  EXPECT_EQ(gFocusLost, 0);
+  EXPECT_EQ(gSounds->channelMusic->Playing(), 1);
+}
+
 TEST_F(MusicTest, AStopSeenOnlyAfterTheFocusReturnsIsCountedFromThen) {
   startNewGame();
   sys_clock_advance_ms(kMusicLengthMs + 50);  // the track has just ended
