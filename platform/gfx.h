@@ -22,6 +22,10 @@ extern std::string gAppTitle;
 
 // ---- Display ---------------------------------------------------------------
 
+// Starts the drawing drivers: the window system's video, without a window.
+// Start-up calls it first, before the audio drivers. Later calls return at
+// once. A failure is quiet here: opening the display tries again and says why.
+void gfx_start_drivers();
 // The active backend's only 2D driver (a non-zero id).
 int gfx_d3d9_2d_driver();
 // Selects the driver; there is only one and the flags are ignored.

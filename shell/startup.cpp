@@ -28,7 +28,8 @@ void startComponents() {
   static bool started = false;
   if (started) return;
   started = true;
-  snd_init();              // the platform's audio
+  gfx_start_drivers();     // the platform's drawing drivers
+  snd_init();              // its audio drivers
   registerLogicClasses();  // the Globals component: saved classes
   archive_init();          // the TGame component: archive stream factories
 }

@@ -56,6 +56,7 @@ void media_select_backend(MediaBackend& next) {
 bool gfx_backend_is_headless() { return &backend() == &media_headless_backend(); }
 void gfx_use_sdl_backend() { media_select_backend(media_sdl_backend()); }
 
+void gfx_start_drivers() { backend().startDrivers(); }
 int gfx_d3d9_2d_driver() { return kDriverId; }
 void gfx_set_graphics_driver(int, int) {}
 

@@ -13,6 +13,8 @@
 class MediaBackend {
 public:
   virtual ~MediaBackend() = default;
+  // Starts what open and modeExists need, as gfx_start_drivers describes it.
+  virtual void startDrivers() {}
   // A full-screen mode check as gfx_graphics_mode_exists describes it.
   virtual bool modeExists(const HeadlessMode& mode) = 0;
   // Opens a window (fullscreen false) or a full-screen display of the

@@ -19,6 +19,11 @@ constexpr int kFirstDisplay = 0;  // where SDL_WINDOWPOS_CENTERED places the win
 
 class SdlBackend : public MediaBackend {
 public:
+  // Before any thread of the process: SDL's video reads the input method's
+  // compose table a character at a time, and stdio locks every read once a
+  // second thread exists (SDL's audio starts one).
+  void startDrivers() override { initVideo(false); }
+
   bool modeExists(const HeadlessMode& mode) override {
     if (!initVideo()) return false;
     const bool depthOk = mode.depth == 0 || mode.depth == 24 || mode.depth == 32;
@@ -90,13 +95,13 @@ public:
   }
 
 private:
-  bool initVideo() {
+  bool initVideo(bool sayWhy = true) {
     if (videoUp_) return true;
     // Ctrl+C and SIGTERM end the process; only the window's close button asks.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      io_print(std::string("video could not start: ") + SDL_GetError());
+      if (sayWhy) io_print(std::string("video could not start: ") + SDL_GetError());
       return false;
     }
     videoUp_ = true;
