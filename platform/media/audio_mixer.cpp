@@ -328,24 +328,25 @@ std::string soundKey(const std::string& path) {
   return identity.empty() ? std::string() : path + '\n' + identity;
 }
 
-// On the game thread: the sound kept from an earlier load or a preload, or
-// the file's bytes.
-void readSound(const std::string& path, SoundLoad& load) {
+// On the game thread: the sound kept from an earlier load or a preload;
+// false when neither has it.
+bool takeFromMemory(const std::string& path, SoundLoad& load) {
   load.key = soundKey(path);
-  if (!load.key.empty()) {
-    auto kept = loadedSounds().find(load.key);
-    if (kept != loadedSounds().end()) load.sound = kept->second.lock();
-    const auto preloaded = preloadedSounds().find(load.key);
-    if (preloaded != preloadedSounds().end()) {
-      if (!load.sound) load.sound = std::move(preloaded->second);
-      preloadedSounds().erase(preloaded);
-    }
-    if (load.sound) {
-      load.found = true;
-      return;
-    }
+  if (load.key.empty()) return false;
+  auto kept = loadedSounds().find(load.key);
+  if (kept != loadedSounds().end()) load.sound = kept->second.lock();
+  const auto preloaded = preloadedSounds().find(load.key);
+  if (preloaded != preloadedSounds().end()) {
+    if (!load.sound) load.sound = std::move(preloaded->second);
+    preloadedSounds().erase(preloaded);
   }
-  load.found = io_read_whole_file(path, load.bytes);
+  load.found = load.sound != nullptr;
+  return load.found;
+}
+
+// On the game thread: the sound from memory, or the file's bytes.
+void readSound(const std::string& path, SoundLoad& load) {
+  if (!takeFromMemory(path, load)) load.found = io_read_whole_file(path, load.bytes);
 }
 
 void decodeSound(const std::string& path, SoundLoad& load) {
@@ -381,9 +382,17 @@ Sound snd_load_sound(const std::string& path, int /*flags*/) {
 std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
   media_preload_wait();
   std::vector<SoundLoad> loads(paths.size());
+  std::vector<size_t> fromFiles;  // what memory does not hold: read and decoded on several cores
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (!takeFromMemory(paths[i], loads[i])) fromFiles.push_back(i);
   media_pipeline(
-      paths.size(), [&](size_t i) { readSound(paths[i], loads[i]); },
-      [&](size_t i) {
+      fromFiles.size(),
+      [&](size_t k) {
+        const size_t i = fromFiles[k];
+        loads[i].found = io_read_whole_file(paths[i], loads[i].bytes);
+      },
+      [&](size_t k) {
+        const size_t i = fromFiles[k];
         try {
           decodeSound(paths[i], loads[i]);
         } catch (const std::bad_alloc&) {

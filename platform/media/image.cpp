@@ -317,23 +317,24 @@ void gfx_load_images(const std::vector<TImageLoad>& loads) {
     hashes[i] = p.hash;
     read[i].failedAtEnd = p.failedAtEnd;
   }
-  const auto refused = [&](size_t i) {
+  std::vector<size_t> fromFiles;  // read and decoded on several cores
+  for (size_t i = 0; i < loads.size(); ++i) {
     const TImageLoad& l = loads[i];
-    return preloaded[i] || (l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count));
-  };
+    if (!preloaded[i] && !(l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count))) fromFiles.push_back(i);
+  }
   media_pipeline(
-      loads.size(),
-      [&](size_t i) {
-        if (refused(i)) return;
+      fromFiles.size(),
+      [&](size_t k) {
+        const size_t i = fromFiles[k];
         read[i] = read_picture(loads[i].address);
         sizes[i] = read[i].bytes.size();
         hashes[i] = bytesHash(read[i]);
         sources[i] = decodedSource(loads[i].address, read[i], hashes[i]);
         if (sources[i].image) read[i] = ReadPicture{true, {}, false};
       },
-      [&](size_t i) {
+      [&](size_t k) {
+        const size_t i = fromFiles[k];
         const TImageLoad& l = loads[i];
-        if (refused(i)) return;
         try {
           built[i] = buildImage(l.address, read[i], sources[i], l.cellW, l.cellH, l.first, l.count, l.flags, l.strip,
                                 autoCenter);
