@@ -22,9 +22,11 @@ void io_use_executable_folder();
 // The path after the rules above, ready for the operating system.
 std::string io_resolve_path(const std::string& path);
 
-// 0 nothing there, 1 a file, 2 a folder.
+// 0 nothing there, 1 a file, 2 a folder, 3 something else (a FIFO, a device,
+// a socket), which no call here opens.
 int io_file_type(const std::string& path);
-// Creates an empty file (empties an existing one); 1 on success, else 0.
+// Creates an empty file (empties an existing one); 1 on success, else 0 (also
+// when something other than a file is at the path).
 int io_create_file(const std::string& path);
 // Creates the folder; with recurse 1 also every missing parent. 1 on success
 // (also when it exists already), else 0.
@@ -35,7 +37,8 @@ int io_delete_file(const std::string& path);
 // as an existence test).
 int io_read_dir(const std::string& path);
 
-// The whole file, or false when it cannot be read (`bytes` then unchanged).
+// The whole file, or false when it cannot be read (`bytes` then unchanged):
+// anything but a regular file cannot be read.
 bool io_read_whole_file(const std::string& path, std::string& bytes);
 
 // A text that changes whenever the file is replaced or modified (resolved

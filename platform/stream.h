@@ -85,12 +85,12 @@ void io_streams_background_begin();
 void io_streams_background_end();
 
 // Plain files, with the path rules of platform/files.h; nullptr when the file
-// cannot be opened (or is a folder). Plain file streams are binary; writes
-// go straight to the file, a stream opened only for reading reads ahead in
-// 16 KB blocks. Size() is the file's current size (for a stream opened only
-// for reading: its size when opened); Seek() stays within 0 .. Size(); a read
-// at the end delivers 0; Write() on a stream opened only for reading takes
-// nothing (returns 0).
+// cannot be opened or is no regular file (a folder, a FIFO, a device: never
+// waited for). Plain file streams are binary; writes go straight to the
+// file, a stream opened only for reading reads ahead in 16 KB blocks. Size()
+// is the file's current size (for a stream opened only for reading: its size
+// when opened); Seek() stays within 0 .. Size(); a read at the end delivers
+// 0; Write() on a stream opened only for reading takes nothing (returns 0).
 Stream io_read_file(const std::string& path);
 Stream io_write_file(const std::string& path);  // created or emptied
 

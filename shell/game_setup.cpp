@@ -24,6 +24,8 @@
 #include "shell/step_recorder.h"
 
 namespace {
+constexpr int kNoFile = 0;  // io_file_type
+constexpr int kFolder = 2;
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
 constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen werden: ";
 
@@ -43,7 +45,10 @@ void reportFirstLocationNotRead(int32_t id) {
 // overwritten: the menu offers the new game only because that save failed.
 void setAsideSaveNotContinued(bool refusedByTheMenu) {
   const std::string path = profileSavePath();
-  if (io_file_type(path) != 1) return;
+  // A FIFO or a device there is no save, but it is set aside all the same
+  // instead of being replaced.
+  const int type = io_file_type(path);
+  if (type == kNoFile || type == kFolder) return;
   const TGameLoadResult save = loadGameLogicFile(path);
   if (save.model && !refusedByTheMenu) return;
   const std::string what = save.model ? "save file not continued" : "unreadable save file";

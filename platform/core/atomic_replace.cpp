@@ -39,10 +39,12 @@ bool io_replace_file_atomically(const std::string& path, const std::string& byte
     return fail(error, what);
   };
   // mkstemp makes the file private; keep the old file's permissions, or give
-  // those of a new file.
+  // those of a new file. Sound: only a regular file's are kept; a device
+  // such as /dev/zero (through a link) would make the new file writable by
+  // everyone.
   struct stat old {};
   mode_t mode = 0;
-  if (stat(target.c_str(), &old) == 0) {
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = umask(0);

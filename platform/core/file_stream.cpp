@@ -1,5 +1,6 @@
 #include "platform/core/file_stream.h"
 
+#include "platform/core/regular_file.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -113,14 +114,14 @@ private:
 
 Stream open_plain_file(const std::string& path, bool readable, bool writeable, bool createOrEmpty) {
   const std::string resolved = io_resolve_path(path);
-  int flags = O_CLOEXEC;
+  int flags = 0;
   if (writeable) flags |= readable ? O_RDWR : O_WRONLY;
   else flags |= O_RDONLY;
   if (writeable && createOrEmpty) flags |= O_CREAT | O_TRUNC;
-  const int fd = ::open(resolved.c_str(), flags, 0644);
+  const int fd = open_regular_file(resolved, flags, 0644);
   if (fd < 0) return nullptr;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
     ::close(fd);
     return nullptr;
   }

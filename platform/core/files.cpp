@@ -1,6 +1,8 @@
 // Files and folders with the game's path rules.
 #include "platform/files.h"
 
+#include "platform/core/regular_file.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,11 +13,13 @@ int io_file_type(const std::string& path) {
   struct stat st {};
   if (stat(io_resolve_path(path).c_str(), &st) != 0) return 0;
   if (S_ISDIR(st.st_mode)) return 2;
-  return S_ISREG(st.st_mode) ? 1 : 0;
+  // Sound: a FIFO, a device or a socket is there all the same; taken for
+  // nothing, it would be replaced as if no file had been there.
+  return S_ISREG(st.st_mode) ? 1 : 3;
 }
 
 int io_create_file(const std::string& path) {
-  const int fd = ::open(io_resolve_path(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = open_regular_file(io_resolve_path(path), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return 0;
   ::close(fd);
   return 1;
@@ -49,10 +53,10 @@ int io_read_dir(const std::string& path) {
 }
 
 bool io_read_whole_file(const std::string& path, std::string& bytes) {
-  const int fd = ::open(io_resolve_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = open_regular_file(io_resolve_path(path), O_RDONLY);
   if (fd < 0) return false;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0) {
     ::close(fd);
     return false;
   }

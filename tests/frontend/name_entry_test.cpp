@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "menu_fixture.h"
+#include "support/odd_files.h"
 
 namespace {
 class NameEntryTest : public MenuTest {
@@ -139,6 +140,11 @@ TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
          EXPECT_EQ(std::filesystem::read_symlink(list), "/proc/self/mem");
        }},
   };
+  // A FIFO, a device or a socket is there too, and never waited for.
+  OddFiles odd;
+  for (const OddFiles::Kind& kind : odd.kinds())
+    cases.push_back({kind.what, [&, make = kind.make] { make(list); },
+                     [&] { EXPECT_EQ(io_file_type(list), 3) << "left where it is"; }});
   if (geteuid() != 0)
     cases.push_back({"a file of mode 000",
                      [&] {
@@ -163,6 +169,7 @@ TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
     EXPECT_TRUE(printedLine("profile not made: Cora"));
     c.check();
   }
+  EXPECT_FALSE(odd.anyReaderHeld()) << "the name entry waited on a FIFO";
 }
 
 TEST_F(NameEntryTest, AListThatCannotBeWrittenStillMakesTheProfileCurrent) {

@@ -1,12 +1,14 @@
 #include "platform/files.h"
 #include "platform/stream.h"
 
+#include "support/odd_files.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -118,6 +120,41 @@ TEST_F(Files, ReadWholeFile) {
   EXPECT_EQ(bytes, std::string(200000, 'q'));
 }
 
+// A FIFO, a device or a socket at a file's name is never waited for nor read
+// from: every opening call refuses it at once, leaves it where it is, and the
+// type says something is there.
+TEST_F(Files, WhatIsNoFileIsRefusedWithoutWaiting) {
+  const struct {
+    const char* what;
+    std::function<bool(const std::string&)> refuses;
+  } calls[] = {
+      {"io_read_whole_file",
+       [](const std::string& path) {
+         std::string bytes = "unchanged";
+         return !io_read_whole_file(path, bytes) && bytes == "unchanged";
+       }},
+      {"io_read_file", [](const std::string& path) { return io_read_file(path) == nullptr; }},
+      {"io_read_stream", [](const std::string& path) { return io_read_stream(path) == nullptr; }},
+      {"io_open_stream for update", [](const std::string& path) { return io_open_stream(path, 1, 1) == nullptr; }},
+      {"io_write_file", [](const std::string& path) { return io_write_file(path) == nullptr; }},
+      {"io_create_file", [](const std::string& path) { return io_create_file(path) == 0; }},
+  };
+  OddFiles odd;
+  int made = 0;
+  for (const OddFiles::Kind& kind : odd.kinds()) {
+    for (const auto& call : calls) {
+      SCOPED_TRACE(std::string(kind.what) + ", " + call.what);
+      const std::string name = "odd" + std::to_string(made++);
+      kind.make(dir.file(name));
+      EXPECT_EQ(io_file_type(name), 3);
+      EXPECT_TRUE(call.refuses(name));
+      EXPECT_EQ(io_file_type(name), 3) << "left where it is";
+      EXPECT_EQ(io_file_identity(name), "");
+    }
+  }
+  EXPECT_FALSE(odd.anyReaderHeld()) << "a call waited on a FIFO";
+}
+
 TEST_F(Files, IdentityChangesWithTheFile) {
   EXPECT_EQ(io_file_identity("a.zip"), "");
   dir.write("a.zip", "one");
@@ -138,6 +175,20 @@ TEST_F(Files, AtomicReplaceWritesTheWholeFile) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // permissions kept
   ASSERT_TRUE(io_replace_file_atomically("fresh.txt", ""));
   EXPECT_EQ(names(), (std::vector<std::string>{"fresh.txt", "settings.txt"}));
+}
+
+// A link to a device takes the place of a file: the new file gets a new
+// file's permissions, never the device's (writable by everyone).
+TEST_F(Files, AtomicReplaceOverALinkToADeviceGivesANewFilesPermissions) {
+  ASSERT_EQ(symlink("/dev/zero", dir.file("settings.txt").c_str()), 0);
+  ASSERT_TRUE(io_replace_file_atomically("settings.txt", "1\r\n"));
+  EXPECT_EQ(dir.read("settings.txt"), "1\r\n");
+  struct stat st {};
+  ASSERT_EQ(lstat(dir.file("settings.txt").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
 }
 
 TEST_F(Files, AtomicReplaceFailureKeepsTheOldAndLeavesNoTemporaryFile) {

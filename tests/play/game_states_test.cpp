@@ -1,7 +1,11 @@
 // The top-level states and the set-up of a new or a continued game.
 
+#include <filesystem>
+
 #include "play_fixture.h"
 #include "shell/step_recorder.h"
+#include "state/save_game.h"
+#include "support/odd_files.h"
 
 namespace {
 using GameStatesTest = PlayTest;
@@ -222,6 +226,27 @@ TEST_F(GameStatesTest, ANewGameSetsAnUnreadableSaveAside) {
   startNewGame();
   EXPECT_EQ(io_file_type(savePath()), 0);
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
+}
+
+// A FIFO, a device or a socket at the save's name is never waited for; a new
+// game sets it aside like a save that cannot be read, and saves beside it.
+TEST_F(GameStatesTest, ANewGameSetsWhatIsNoFileAsideUnread) {
+  OddFiles odd;
+  for (const OddFiles::Kind& kind : odd.kinds()) {
+    SCOPED_TRACE(kind.what);
+    kind.make(savePath());
+    printed.clear();
+    startNewGame();
+    EXPECT_EQ(io_file_type(savePath()), 0);
+    EXPECT_EQ(io_file_type(savePath() + ".bad"), 3);
+    EXPECT_TRUE(printedStarting("unreadable save file set aside: " + savePath() + ".bad: "));
+    EXPECT_TRUE(saveCurrentGame());
+    EXPECT_EQ(io_file_type(savePath()), 1);
+    EXPECT_EQ(io_file_type(savePath() + ".bad"), 3);
+    std::filesystem::remove(savePath());
+    std::filesystem::remove(savePath() + ".bad");
+  }
+  EXPECT_FALSE(odd.anyReaderHeld()) << "a FIFO was waited for";
 }
 
 // Two refused saves of one profile, each followed by a new game: the second

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 
@@ -21,6 +24,7 @@
 #include "state/profile.h"
 #include "state/settings.h"
 #include "shell_fixture.h"
+#include "support/odd_files.h"
 #include "support/png_writer.h"
 #include "support/sound_files.h"
 #include "support/zip_writer.h"
@@ -199,6 +203,70 @@ TEST_F(StartupTest, WithoutItsGameFolderOrPictureArchiveTheGameEndsWithAMessage)
     std::filesystem::remove_all(game.file("graphics.zip"));
     std::filesystem::remove_all(user.file("TesmarGames"));
   }
+}
+
+// A FIFO, a device or a socket where start-up reads a file, in the per-user
+// folder or the game folder, never holds start-up: each is a file that
+// cannot be read. The profile list is left where it is; the settings are
+// written anew with the defaults, as for any settings that cannot be read.
+TEST_F(StartupTest, WhatIsNoFileInEitherFolderNeverHoldsStartUp) {
+  const std::string archive = make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", std::string(3000, 'x'))});
+  struct Place {
+    std::string path;
+    std::function<void(const Ending&)> check;
+  };
+  const Place places[] = {
+      {userFolder() + "/settings.txt",
+       [&](const Ending& ending) {
+         EXPECT_EQ(ending.status, 0);
+         EXPECT_NE(std::find(printed.begin(), printed.end(), "settings file does not exists"), printed.end());
+         EXPECT_EQ(settingsBytes(), "1\r\n8\r\n6\r\n");
+         struct stat st {};
+         ASSERT_EQ(stat((userFolder() + "/settings.txt").c_str(), &st), 0);
+         EXPECT_EQ(st.st_mode & 0022, 0u) << "writable by others";
+       }},
+      {userFolder() + "/profiles.txt",
+       [&](const Ending& ending) {
+         EXPECT_EQ(ending.status, 0);
+         EXPECT_EQ(gMenuScreen, kMenuNameEntry);
+         EXPECT_EQ(io_file_type(userFolder() + "/profiles.txt"), 3);
+       }},
+      {game.file("sounds/music0.ogg"),
+       [&](const Ending& ending) {
+         EXPECT_EQ(ending.status, 0);
+         EXPECT_EQ(gSounds->musicSound0, nullptr);
+       }},
+      {game.file("logo.jpg"),
+       [&](const Ending& ending) {
+         EXPECT_EQ(ending.status, 0);
+         ASSERT_NE(gGame->myMenu, nullptr);
+         EXPECT_EQ(gGame->myMenu->imageLogoPublisher, nullptr);
+       }},
+      {game.file("graphics.zip"),
+       [&](const Ending& ending) {
+         EXPECT_EQ(ending.status, 1);
+         EXPECT_THAT(ending.err,
+                     testing::EndsWith("Die Bilder konnten nicht geladen werden: " + game.file("graphics.zip") + "\n"));
+       }},
+  };
+  OddFiles odd;
+  for (const OddFiles::Kind& kind : odd.kinds()) {
+    for (const Place& place : places) {
+      SCOPED_TRACE(std::string(kind.what) + " at " + place.path);
+      resetGameGlobals();
+      headless_init();
+      printed.clear();
+      std::filesystem::remove_all(user.file("TesmarGames"));
+      std::filesystem::create_directories(userFolder());
+      std::filesystem::create_directories(game.file("sounds"));
+      game.write("graphics.zip", archive);
+      std::filesystem::remove(place.path);
+      kind.make(place.path);
+      place.check(startGameToItsEnd());
+      std::filesystem::remove(place.path);
+    }
+  }
+  EXPECT_FALSE(odd.anyReaderHeld()) << "start-up waited on a FIFO";
 }
 
 // A damaged picture of a good archive is a gap on its screen, as ever.
