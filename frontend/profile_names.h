@@ -25,5 +25,9 @@ struct ProfileListRead {
 // The names of a list file's bytes: one per line, the line ending in LF with
 // the CR before it cut; a last line without LF counts too.
 ProfileListRead readProfileList(std::string_view bytes);
+// The list's bytes without the line (and its line end) of the name at
+// `nameIndex` of readProfileList's names; every other byte stays as it was,
+// the lines skipped as no name too. Unchanged when there is no such name.
+std::string profileListWithout(std::string_view bytes, size_t nameIndex);
 // Each name followed by CR LF.
 std::string profileListText(const std::vector<std::string>& names);

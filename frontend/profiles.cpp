@@ -40,6 +40,35 @@ bool writeListFile(const std::string& text) {
   return false;
 }
 
+// The list file's text without the line of the name in `slot` (the slots
+// hold the list's first names in file order); a list gone since it was read
+// is written anew from the names left. False, with the player told, when the
+// list is there but cannot be read or no longer holds the name there.
+bool listWithoutSlot(int32_t slot, const std::string& name, const std::vector<std::string>& left,
+                     std::string& text) {
+  std::string bytes;
+  if (!io_read_whole_file(listPath(), bytes)) {
+    if (io_file_type(listPath()) != kNoFile) {
+      io_print("profiles.txt cannot be read, so it is not replaced");
+      sys_show_error_box(gAppTitle, kListNotWrittenText);
+      return false;
+    }
+    text = profileListText(left);
+    return true;
+  }
+  const ProfileListRead read = readProfileList(bytes);
+  if (static_cast<size_t>(slot) >= read.names.size() || read.names[slot] != name) {
+    io_print("profiles.txt no longer lists " + name + " there, so it is not replaced");
+    sys_show_error_box(gAppTitle, kListNotWrittenText);
+    return false;
+  }
+  // Sound: only the deleted name's line goes; every other line keeps its
+  // bytes and its place, the lines the menu skipped and the names after the
+  // fifth too (a list written from the slots lost them for good).
+  text = profileListWithout(bytes, static_cast<size_t>(slot));
+  return true;
+}
+
 std::vector<std::string> usedNames(const std::array<TMenuProfile, kProfileSlots>& slots) {
   std::vector<std::string> names;
   for (const TMenuProfile& slot : slots)
@@ -130,7 +159,8 @@ int32_t TMenu::deleteProfile(int32_t slot) {
   // that worked, so a failed rewrite loses nothing; each step logs what
   // really happened.
   const std::vector<std::string> names = usedNames(left);
-  if (!writeListFile(profileListText(names))) {
+  std::string text;
+  if (!listWithoutSlot(slot, name, names, text) || !writeListFile(text)) {
     io_print("profile not deleted: " + name);
     return 0;
   }

@@ -1,8 +1,11 @@
 // The profile slots and the list file "profiles.txt": reading, the profiles
 // screen, adding and deleting a profile.
 
+#include <filesystem>
+
 #include "frontend/profile_names.h"
 #include "menu_fixture.h"
+#include "support/odd_files.h"
 
 namespace {
 using ProfilesTest = MenuTest;
@@ -147,6 +150,55 @@ TEST_F(ProfilesTest, DeletingTheSecondOfFourMovesTheRestUp) {
   EXPECT_TRUE(printedLine("am scris Dan"));
 }
 
+// A delete takes out the one line of its name; every other byte of the list
+// stays where it was: lines the menu skips, names after the fifth, the line
+// ends as they were written.
+TEST_F(ProfilesTest, DeletingKeepsEveryOtherLineAsItWas) {
+  struct Case {
+    const char* what;
+    std::string before;
+    int32_t slot;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"skipped lines", "..\\evil\r\nAnna\r\n\xc4" "da\r\nBob\r\n\r\nCora\r\n", 1,
+       "..\\evil\r\nAnna\r\n\xc4" "da\r\n\r\nCora\r\n"},
+      {"names after the fifth", "A\r\nB\r\nC\r\nD\r\nE\r\nF\r\nG\r\n", 2, "A\r\nB\r\nD\r\nE\r\nF\r\nG\r\n"},
+      {"LF line ends", "Anna\nBob\nCora\n", 0, "Bob\nCora\n"},
+      {"a last line without LF, deleted", "Anna\r\nBob", 1, "Anna\r\n"},
+      {"a last line without LF, kept", "Anna\r\nBob", 0, "Bob"},
+      {"the second of one name", "Anna\r\nBob\r\nAnna\r\n", 2, "Anna\r\nBob\r\n"},
+      {"the only name", "Anna\r\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeUserFile("profiles.txt", c.before);
+    startMenuAfterLogos();
+    const std::string name = menu->menuProfile[c.slot].name;
+    menu->deleteProfile(c.slot);
+    EXPECT_TRUE(printedLine("del profile: " + name));
+    EXPECT_EQ(readUserFile("profiles.txt"), c.after);
+  }
+}
+
+// The list has changed since the menu read it: a name no longer where the
+// slot says is not deleted, and a list gone is written anew from the slots.
+TEST_F(ProfilesTest, DeletingFromAListChangedSinceItWasRead) {
+  writeUserFile("profiles.txt", "Anna\r\nBob\r\n");
+  writeUserFile("saveBob.bmo", "Bob's save");
+  startMenuAfterLogos();
+  writeUserFile("profiles.txt", "Anna\r\nCora\r\nBob\r\n");
+  menu->deleteProfile(1);
+  EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\nCora\r\nBob\r\n");
+  EXPECT_EQ(readUserFile("saveBob.bmo"), "Bob's save");
+  EXPECT_TRUE(printedLine("profile not deleted: Bob"));
+
+  std::filesystem::remove(userFile("profiles.txt"));
+  menu->deleteProfile(1);
+  EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\n");
+  EXPECT_EQ(io_file_type(userFile("saveBob.bmo")), 0);
+}
+
 TEST_F(ProfilesTest, NoAtTheDeleteConfirmationKeepsTheProfile) {
   writeUserFile("profiles.txt", "Anna\r\nBob\r\n");
   startMenuAfterLogos();
@@ -193,6 +245,27 @@ TEST_F(ProfilesTest, AListThatCannotBeRewrittenLosesNothing) {
   EXPECT_EQ(readUserFile("saveBob.bmo"), "Bob's save");
   EXPECT_TRUE(printedLine("profile not deleted: Bob"));
   EXPECT_FALSE(printedLine("del profile: Bob"));
+  EXPECT_TRUE(std::filesystem::is_directory(userFile("profiles.txt/x")));
+}
+
+// A FIFO, a device or a socket where the list was: never waited for, never
+// replaced, and the profile stays.
+TEST_F(ProfilesTest, DeletingBesideWhatIsNoFileLosesNothing) {
+  OddFiles odd;
+  for (const OddFiles::Kind& kind : odd.kinds()) {
+    SCOPED_TRACE(kind.what);
+    writeUserFile("profiles.txt", "Anna\r\nBob\r\n");
+    startMenuAfterLogos();
+    std::filesystem::remove(userFile("profiles.txt"));
+    kind.make(userFile("profiles.txt"));
+    printed.clear();
+    menu->deleteProfile(1);
+    EXPECT_EQ(slotNames(*menu), (std::vector<std::string>{"Anna", "Bob"}));
+    EXPECT_TRUE(printedLine("profile not deleted: Bob"));
+    EXPECT_EQ(io_file_type(userFile("profiles.txt")), 3);
+    std::filesystem::remove(userFile("profiles.txt"));
+  }
+  EXPECT_FALSE(odd.anyReaderHeld()) << "the delete waited on a FIFO";
 }
 
 TEST_F(ProfilesTest, ADeletedProfileWithoutASaveIsStillRemoved) {
