@@ -12,7 +12,6 @@
 
 namespace {
 constexpr int kRegularFile = 1;
-constexpr const char* kSettingsNotSavedText = "Die Einstellungen konnten nicht gespeichert werden.";
 }  // namespace
 
 void TMenu::runAction(int32_t pressed) {

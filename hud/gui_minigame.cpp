@@ -132,8 +132,14 @@ int32_t TGui::checkInputMinigame() {
 int32_t TGui::pressInGameMenu() {
   if (mouseIn(kResume)) {
     playEffect(gSounds->soundClick);
-    gSettings->saveSettings();
     gGuiMode = kGuiModeNone;
+    // Sound: settings that were not written are lost at the next start; the
+    // player who set them is told, in the words of the menu's options, by
+    // the caption the game goes on under.
+    if (!gSettings->saveSettings()) {
+      io_print("settings not saved: " + gSettings->settingsFilePath());
+      showMessage(kSettingsNotSavedText);
+    }
     inp_flush_mouse();
     return 0;
   }

@@ -91,7 +91,9 @@ bool TSettings::saveSettings() {
   // with missing lines (which would read as a silent game in a window).
   std::string error;
   if (io_replace_file_atomically(settingsFilePath(), bytes, &error)) return true;
-  reportNoWriting(error);
+  // Sound: only this file failed; the folder, the list and the saves may
+  // still be written, so the log names the file and why.
+  io_print("settings.txt not written: " + error);
   return false;
 }
 

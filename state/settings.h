@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <string>
 
+// What the player is told when the settings they confirmed were not written.
+inline constexpr const char* kSettingsNotSavedText = "Die Einstellungen konnten nicht gespeichert werden.";
+
 class TSettings {
 public:
   // Sets saveDataFolder: the user's application-data folder, then

@@ -114,6 +114,43 @@ TEST_F(MinigameHudTest, ASliderFollowsTheHeldButtonAndOnlyResumeWritesTheSetting
   EXPECT_EQ(effects("click1.wav"), clicks + 2);
 }
 
+// A settings file that cannot be replaced (a folder stands in its place):
+// Resume still goes back to the game with the levels set, and the caption
+// says, in the options' words, that they were not saved, every time, over a
+// minigame and over a location alike.
+TEST_F(MinigameHudTest, ResumeSaysWhenTheSettingsCannotBeSaved) {
+  const std::string file = gSettings->settingsFilePath();
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file + "/x");
+  TGui& gui = *gGame->myGui;
+  for (const bool minigame : {true, false, true}) {
+    SCOPED_TRACE(minigame ? "over a minigame" : "in a location");
+    if (minigame)
+      onScreen(kDoor);
+    else
+      inLocation(kSceneTypeAdventure, kEnteredFrom);
+    gui.blackLabelActive = 0;
+    printed.clear();
+    gGuiMode = kGuiModeIngameMenu;
+    holdLayout(637, 317);
+    letGo();
+    clickLayout(640, 227);  // Resume
+    EXPECT_EQ(gGuiMode, kGuiModeNone);
+    EXPECT_EQ(gSettings->audioVolumeMusic, 5);
+    EXPECT_EQ(gui.blackLabelActive, 1);
+    EXPECT_EQ(gui.textToDisplay, "Die Einstellungen konnten nicht gespeichert werden.");
+    EXPECT_TRUE(printedLine("settings not saved: " + file));
+    EXPECT_TRUE(std::filesystem::is_directory(file + "/x"));
+  }
+  // Where the settings are written again, Resume says nothing.
+  std::filesystem::remove_all(file);
+  gui.blackLabelActive = 0;
+  gGuiMode = kGuiModeIngameMenu;
+  clickLayout(640, 227);
+  EXPECT_EQ(gui.blackLabelActive, 0);
+  EXPECT_EQ(settingsText(), "1\r\n5\r\n6\r\n");
+}
+
 TEST_F(MinigameHudTest, MainMenuAsksTheConfirmationOfWhatIsOnScreen) {
   struct Case {
     int32_t type;

@@ -113,6 +113,8 @@ TEST_F(SettingsTest, WritingGivesThreeDecimalLinesWithCrLf) {
   }
 }
 
+// Only the settings file fails: the log names that file and why, at each
+// failed write, and never says the saves cannot be written (they can).
 TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndReportsIt) {
   std::filesystem::create_directories(userFolder() + "/settings.txt");  // a folder where the file belongs
   TSettings s = settings();
@@ -120,9 +122,15 @@ TEST_F(SettingsTest, AFailedWriteKeepsTheOldFileAndReportsIt) {
   EXPECT_FALSE(s.saveSettings());
   EXPECT_TRUE(std::filesystem::is_directory(userFolder() + "/settings.txt"));
   EXPECT_FALSE(s.saveSettings());
+  const std::string prefix = "settings.txt not written: cannot rename ";
   EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
-                          [](const std::string& l) { return l.find("cannot be written") != std::string::npos; }),
-            1);
+                          [&](const std::string& l) {
+                            return l.starts_with(prefix) && l.find(userFolder() + "/settings.txt") != std::string::npos;
+                          }),
+            2);
+  EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                          [](const std::string& l) { return l.find("saved games") != std::string::npos; }),
+            0);
 }
 
 // The folder deleted since start-up is made again by the next write, and

@@ -68,6 +68,7 @@ constexpr const char* kOtherCaptions[] = {
     "Ich muss erst das fehlende Teil finden.",
     "Nicht gespeichert! Noch einmal Ja führt ohne Speichern ins Menü.",
     "Das Spiel konnte nicht gespeichert werden.",
+    "Die Einstellungen konnten nicht gespeichert werden.",
     "Dort kann ich noch nicht hin.",
 };
 
