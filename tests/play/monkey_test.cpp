@@ -16,6 +16,7 @@
 //   GLIMMER_MONKEY_FRAMES=100000 build/tests/test_play --gtest_filter='Walks/MonkeyTest.*/0'
 // A walk of that length reaches every place, not only its share.
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -305,6 +306,11 @@ protected:
     framesIdle = 0;
     const Place next = toJump.front();
     toJump.pop_front();
+    // A press during the fade may lead elsewhere: the place comes round again
+    // until it is seen, one of the share after the rest of the share.
+    const auto others =
+        std::find_if(toJump.begin(), toJump.end(), [this](const Place& p) { return !share.contains(p); });
+    toJump.insert(share.contains(next) ? others : toJump.end(), next);
     const int32_t fromType = gGameLogic->currentSceneType;
     const int32_t from = gGameLogic->currentSceneID;
     gFadeTargetKind = next.kind;
