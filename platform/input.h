@@ -5,7 +5,9 @@
 // a display opens); every query of a frame reads that snapshot. A button or
 // key changes at most once per drain: when a press and its release come in the
 // same drain, the press counts now and the release at the next drain, so a
-// quick click is seen in exactly one frame.
+// quick click is seen in exactly one frame. The pointer's moves after a
+// button event that waits wait with it: a press or release is seen at the
+// position where it happened.
 // Both backends feed the same state machine.
 
 #include <cstdint>

@@ -47,6 +47,10 @@ int32_t subject(const InputEvent& e) {
   }
 }
 
+bool isButtonEvent(const InputEvent& e) {
+  return e.type == InputEvent::ButtonDown || e.type == InputEvent::ButtonUp;
+}
+
 void apply(InputState& s, const InputEvent& e) {
   switch (e.type) {
     case InputEvent::Move:
@@ -89,13 +93,19 @@ void input_apply_drain(const std::vector<InputEvent>& events) {
 
   // Each button and key changes at most once per drain, so every press and
   // every release is seen in at least one frame; the rest of its events wait.
+  // Sound: so do the pointer's moves after a button event that waits, so
+  // that each press and release is seen where it happened; a click followed
+  // by a move in one drain was seen where the pointer went.
   std::set<int32_t> changed;
   std::set<int32_t> deferred;
+  bool pointerWaits = false;
   for (const InputEvent& e : all) {
     const int32_t who = subject(e);
     const bool transition = who != 0 && !e.repeat;
-    if (who != 0 && (deferred.count(who) || (transition && changed.count(who)))) {
-      deferred.insert(who);
+    const bool pointer = e.type == InputEvent::Move || isButtonEvent(e);
+    if ((pointer && pointerWaits) || (who != 0 && (deferred.count(who) || (transition && changed.count(who))))) {
+      if (who != 0) deferred.insert(who);
+      if (pointer) pointerWaits = true;
       s.heldBack.push_back(e);
       continue;
     }

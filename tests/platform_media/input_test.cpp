@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "media_fixture.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
@@ -64,6 +66,56 @@ TEST_F(InputTest, DoubleClickInOneDrainGivesTwoPresses) {
     previous = now;
   }
   EXPECT_EQ(seen, 2);
+}
+
+// What each frame shows of the pointer: the left button and the position.
+struct PointerFrame {
+  int down, x, y;
+};
+struct PointerCase {
+  const char* name;
+  void (*script)();
+  std::vector<PointerFrame> frames;
+};
+
+// Input that piles up in one drain (a frame that took long, a stopped
+// process): each press and release is seen where it happened.
+TEST_F(InputTest, PressesInOneDrainAreSeenWhereTheyHappened) {
+  const PointerCase cases[] = {
+      {"a click, then the pointer moved away",
+       [] {
+         headless_click_at(50, 60);
+         headless_move_mouse(900, 700);
+       },
+       {{1, 50, 60}, {0, 900, 700}}},
+      {"clicks at two places",
+       [] {
+         headless_click_at(50, 60);
+         headless_click_at(500, 400);
+       },
+       {{1, 50, 60}, {0, 500, 400}, {1, 500, 400}, {0, 500, 400}}},
+      {"a press, a drag and its release",
+       [] {
+         headless_move_mouse(10, 10);
+         headless_press(kMouseLeft);
+         headless_move_mouse(20, 30);
+         headless_release(kMouseLeft);
+         headless_move_mouse(40, 50);
+       },
+       {{1, 20, 30}, {0, 40, 50}}},
+  };
+  for (const PointerCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.script();
+    for (size_t i = 0; i < c.frames.size(); ++i) {
+      SCOPED_TRACE(i);
+      frame();
+      EXPECT_EQ(inp_mouse_down(kMouseLeft), c.frames[i].down);
+      EXPECT_EQ(inp_mouse_x(), c.frames[i].x);
+      EXPECT_EQ(inp_mouse_y(), c.frames[i].y);
+    }
+    frame();
+  }
 }
 
 TEST_F(InputTest, FlushForgetsTheHeldButtonUntilTheNextPress) {
