@@ -1,6 +1,7 @@
 // From the program's start on a clean account to a game, as a person plays:
 // the logos, the name entry, the main menu, Play, the difficulty, Start, the
-// loading picture and the intro; and Play with a saved game.
+// loading picture and the intro; Play with a saved game; a press the game
+// sees only after the pointer has moved on.
 
 #include <unistd.h>
 
@@ -184,5 +185,17 @@ TEST_F(MenuFlowOfAnnaTest, ASaveWhoseLocationIsMissingIsKeptAsideFromTheNewGames
   ASSERT_NE(now.model, nullptr) << now.reason;
   EXPECT_EQ(now.model->currentSceneID, 0);
   EXPECT_TRUE(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad") == saved);
+}
+
+// A game that did not draw for a while (stopped, or a long frame) gets the
+// player's input at once: a press on Options and the pointer moved away
+// before the next frame still opens the options.
+TEST_F(MenuFlowOfAnnaTest, APressOnOptionsAndAMoveAwayInOneFrameOpensTheOptions) {
+  passTheLogos();
+  ASSERT_EQ(gMenuScreen, kMenuMain);
+  headless_click_layout(350, 500);  // Options
+  headless_move_mouse(1000, 700);
+  frames(12);
+  EXPECT_EQ(gMenuScreen, kMenuOptions);
 }
 }  // namespace
