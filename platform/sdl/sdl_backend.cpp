@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "platform/gfx.h"
@@ -104,8 +106,22 @@ private:
       if (sayWhy) io_print(std::string("video could not start: ") + SDL_GetError());
       return false;
     }
+    // Sound: without a window system SDL falls back to its off-screen
+    // driver, and the game would run on where nobody sees it: that is no
+    // display (unless it was asked for by name).
+    if (offScreenFallback()) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      if (sayWhy) io_print("video could not start: no window system to show a window on");
+      return false;
+    }
     videoUp_ = true;
     return true;
+  }
+
+  static bool offScreenFallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::string_view(driver) == "offscreen" && !(asked && std::string_view(asked) == "offscreen");
   }
 
   SDL_Renderer* fail(const char* what) {

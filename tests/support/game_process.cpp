@@ -21,16 +21,24 @@ namespace {
 constexpr const char* kErrorFile = "stderr.txt";
 }  // namespace
 
-GameProcess::GameProcess(const std::string& program, const std::string& userBase) {
+GameProcess::GameProcess(const std::string& program, const std::string& userBase,
+                         const std::vector<std::string>& unset) {
   // The test's own environment, with these in place of its values.
   const std::pair<std::string, std::string> set[] = {
       {"XDG_DATA_HOME", userBase}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+  const auto named = [](std::string_view variable, const std::string& name) {
+    return variable.rfind(name + "=", 0) == 0;
+  };
+  const auto isUnset = [&](std::string_view variable) {
+    return std::any_of(unset.begin(), unset.end(), [&](const std::string& name) { return named(variable, name); });
+  };
   std::vector<std::string> variables;
-  for (const auto& [name, value] : set) variables.push_back(name + "=" + value);
+  for (const auto& [name, value] : set)
+    if (!isUnset(name + "=")) variables.push_back(name + "=" + value);
   for (char** e = environ; *e; ++e) {
     const std::string_view variable = *e;
-    if (std::none_of(std::begin(set), std::end(set),
-                     [&](const auto& s) { return variable.rfind(s.first + "=", 0) == 0; }))
+    if (!isUnset(variable) &&
+        std::none_of(std::begin(set), std::end(set), [&](const auto& s) { return named(variable, s.first); }))
       variables.emplace_back(variable);
   }
   std::vector<char*> envp;

@@ -6,13 +6,15 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "support/temp_dir.h"
 
 class GameProcess {
 public:
-  // Starts `program` with XDG_DATA_HOME set to `userBase`.
-  GameProcess(const std::string& program, const std::string& userBase);
+  // Starts `program` with XDG_DATA_HOME set to `userBase`, without the
+  // variables named in `unset` (SDL_VIDEODRIVER too: its own drivers then).
+  GameProcess(const std::string& program, const std::string& userBase, const std::vector<std::string>& unset = {});
   // Kills the process if it still runs.
   ~GameProcess();
   GameProcess(const GameProcess&) = delete;
