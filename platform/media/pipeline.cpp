@@ -1,5 +1,7 @@
 #include "platform/media/pipeline.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -10,6 +12,15 @@
 
 namespace {
 constexpr unsigned kMaxHelpers = 7;
+
+// The cores this process may run on (a container or taskset may allow fewer
+// than the machine has).
+unsigned usableCores() {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return static_cast<unsigned>(CPU_COUNT(&allowed));
+  return std::thread::hardware_concurrency();
+}
 }  // namespace
 
 void media_pipeline(size_t count, const std::function<void(size_t)>& produce,
@@ -31,7 +42,7 @@ void media_pipeline(size_t count, const std::function<void(size_t)>& produce,
     produced[i].store(1);
     produced[i].notify_one();
   };
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = std::max(1u, usableCores());
   const size_t helpers = std::min<size_t>({count > 0 ? count - 1 : 0, cores - 1, kMaxHelpers});
   std::vector<std::thread> threads;
   for (size_t h = 0; h < helpers; ++h) {
