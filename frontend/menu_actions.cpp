@@ -10,10 +10,6 @@
 #include "state/profile.h"
 #include "state/settings.h"
 
-namespace {
-constexpr int kRegularFile = 1;
-}  // namespace
-
 void TMenu::runAction(int32_t pressed) {
   switch (gMenuScreen) {
     case kMenuMain:
@@ -97,7 +93,7 @@ void TMenu::play() {
   // would be continued and fail), and a save the controller has refused is
   // not offered again until it changes: Play then starts a new game, which
   // sets the unreadable file aside before its first save.
-  if (!path.empty() && io_file_type(path) == kRegularFile && !isSaveRefused()) {
+  if (!path.empty() && io_file_type(path) == kFileTypeFile && !isSaveRefused()) {
     io_print("am gasit fisierul salvare");
     menuResponse = kResponseContinue;
     return;
@@ -113,5 +109,5 @@ void TMenu::saveRefused() {
 
 bool TMenu::isSaveRefused() const {
   const std::string path = gSettings->saveFilePath(gProfile->playerName);
-  return io_file_type(path) == kRegularFile && io_file_identity(path) == refusedSaveIdentity_;
+  return io_file_type(path) == kFileTypeFile && io_file_identity(path) == refusedSaveIdentity_;
 }

@@ -14,8 +14,6 @@
 #include "state/settings.h"
 
 namespace {
-constexpr int kNoFile = 0;
-constexpr int kRegularFile = 1;
 constexpr const char* kListNotWrittenText = "Die Profilliste konnte nicht gespeichert werden.";
 
 std::string listPath() { return gSettings->profilesFilePath(); }
@@ -48,7 +46,7 @@ bool listWithoutSlot(int32_t slot, const std::string& name, const std::vector<st
                      std::string& text) {
   std::string bytes;
   if (!io_read_whole_file(listPath(), bytes)) {
-    if (io_file_type(listPath()) != kNoFile) {
+    if (io_file_type(listPath()) != kFileTypeNone) {
       io_print("profiles.txt cannot be read, so it is not replaced");
       sys_show_error_box(gAppTitle, kListNotWrittenText);
       return false;
@@ -79,7 +77,7 @@ std::vector<std::string> usedNames(const std::array<TMenuProfile, kProfileSlots>
 
 void TMenu::initProfiles() {
   for (TMenuProfile& slot : menuProfile) slot = TMenuProfile{};
-  if (io_file_type(listPath()) != kRegularFile) {
+  if (io_file_type(listPath()) != kFileTypeFile) {
     io_print("profiles file does not exists");
     noProfile = 1;
     gMenuScreen = kMenuNameEntry;
@@ -130,7 +128,7 @@ int32_t TMenu::clearProfileSelected() {
 
 ProfileWrite TMenu::writeProfile(const std::string& name) {
   std::string bytes;
-  if (!io_read_whole_file(listPath(), bytes) && io_file_type(listPath()) != kNoFile) {
+  if (!io_read_whole_file(listPath(), bytes) && io_file_type(listPath()) != kFileTypeNone) {
     // Sound: a list that is there but cannot be read is never replaced: the
     // new name alone would take the place of every profile in it.
     io_print("profiles.txt cannot be read, so it is not replaced");
@@ -175,7 +173,7 @@ int32_t TMenu::deleteProfile(int32_t slot) {
   const std::string save = gSettings->saveFilePath(name);
   if (shared) {
     io_print("save file kept for another profile: " + save);
-  } else if (save.empty() || io_file_type(save) != kRegularFile) {
+  } else if (save.empty() || io_file_type(save) != kFileTypeFile) {
     io_print("no save file: " + save);
   } else if (io_delete_file(save) == 1) {
     io_print("del file: " + save);

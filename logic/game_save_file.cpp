@@ -5,12 +5,6 @@
 #include "platform/stream.h"
 #include "platform/text.h"
 
-namespace {
-// io_file_type
-constexpr int kNoFile = 0;
-constexpr int kFolder = 2;
-}  // namespace
-
 bool saveGameLogicFile(const TGameLogic& model, const std::string& path, std::string* error) {
   std::string text;
   try {
@@ -28,7 +22,7 @@ TGameLoadResult loadGameLogicFile(const std::string& path) {
   // Sound: only a regular file is a save; a folder of that name is not.
   // Anything else there (a FIFO, a device) is a save that cannot be read.
   const int type = io_file_type(path);
-  if (type == kNoFile || type == kFolder) return {nullptr, "no save file"};
+  if (type == kFileTypeNone || type == kFileTypeFolder) return {nullptr, "no save file"};
   const Stream stream = io_read_file(path);
   if (!stream) return {nullptr, "cannot be read"};
   // The size is checked before anything is read into memory.
@@ -50,7 +44,7 @@ TGameLoadResult loadGameLogicFile(const std::string& path) {
 }
 
 bool setAsideSaveFile(const std::string& path, std::string* aside, std::string* error) {
-  if (io_file_type(path) == kNoFile) return true;
+  if (io_file_type(path) == kFileTypeNone) return true;
   // Sound: moved, never read: a save that cannot be read (another user's
   // file, say) is set aside all the same, instead of being replaced by the
   // next save. A second refused save must not replace the first one set

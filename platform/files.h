@@ -22,8 +22,12 @@ void io_use_executable_folder();
 // The path after the rules above, ready for the operating system.
 std::string io_resolve_path(const std::string& path);
 
-// 0 nothing there, 1 a file, 2 a folder, 3 something else (a FIFO, a device,
-// a socket), which no call here opens.
+// What io_file_type finds at a path.
+inline constexpr int kFileTypeNone = 0;
+inline constexpr int kFileTypeFile = 1;
+inline constexpr int kFileTypeFolder = 2;
+inline constexpr int kFileTypeOther = 3;  // a FIFO, a device, a socket: no call here opens it
+// 0 nothing there, 1 a file, 2 a folder, 3 something else.
 int io_file_type(const std::string& path);
 // Creates an empty file (empties an existing one); 1 on success, else 0 (also
 // when something other than a file is at the path).

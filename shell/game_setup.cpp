@@ -24,8 +24,6 @@
 #include "shell/step_recorder.h"
 
 namespace {
-constexpr int kNoFile = 0;  // io_file_type
-constexpr int kFolder = 2;
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
 constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen werden: ";
 
@@ -48,7 +46,7 @@ void setAsideSaveNotContinued(bool refusedByTheMenu) {
   // A FIFO or a device there is no save, but it is set aside all the same
   // instead of being replaced.
   const int type = io_file_type(path);
-  if (type == kNoFile || type == kFolder) return;
+  if (type == kFileTypeNone || type == kFileTypeFolder) return;
   const TGameLoadResult save = loadGameLogicFile(path);
   if (save.model && !refusedByTheMenu) return;
   const std::string what = save.model ? "save file not continued" : "unreadable save file";

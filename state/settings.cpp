@@ -12,7 +12,6 @@ constexpr const char* kMakerFolder = "TesmarGames";
 constexpr const char* kGameFolder = "Glimmerhold";
 constexpr const char* kSettingsFile = "settings.txt";
 constexpr const char* kProfilesFile = "profiles.txt";
-constexpr int kFolder = 2;  // io_file_type
 }  // namespace
 
 void TSettings::initSettings() {
@@ -65,7 +64,7 @@ bool TSettings::readyToWrite() {
   // Sound: a folder deleted while the game runs is made again, or every save
   // of the rest of the session would fail; the old lock holds the deleted
   // folder, so it is taken again on the new one.
-  if (io_file_type(saveDataFolder) != kFolder) {
+  if (io_file_type(saveDataFolder) != kFileTypeFolder) {
     io_print("saveDataFolder does not exists");
     if (!io_create_dir(saveDataFolder, 1)) {
       io_print("the folder " + saveDataFolder + " cannot be created");

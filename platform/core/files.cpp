@@ -11,11 +11,11 @@
 
 int io_file_type(const std::string& path) {
   struct stat st {};
-  if (stat(io_resolve_path(path).c_str(), &st) != 0) return 0;
-  if (S_ISDIR(st.st_mode)) return 2;
+  if (stat(io_resolve_path(path).c_str(), &st) != 0) return kFileTypeNone;
+  if (S_ISDIR(st.st_mode)) return kFileTypeFolder;
   // Sound: a FIFO, a device or a socket is there all the same; taken for
   // nothing, it would be replaced as if no file had been there.
-  return S_ISREG(st.st_mode) ? 1 : 3;
+  return S_ISREG(st.st_mode) ? kFileTypeFile : kFileTypeOther;
 }
 
 int io_create_file(const std::string& path) {

@@ -30,7 +30,7 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 
 std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
   std::string bytes;
-  if (io_file_type(path) != 1 || !io_read_whole_file(path, bytes)) return nullptr;
+  if (io_file_type(path) != kFileTypeFile || !io_read_whole_file(path, bytes)) return nullptr;
   return parseBytes(bytes);
 }
 
