@@ -80,9 +80,6 @@ bool readWhole(const std::string& address, std::string& bytes) {
   }
 }
 
-// The bytes of a font file, shared by the fonts loaded from the same address
-// of the same game folder while one of them lives: the menu's two sizes and
-// the game's font read and inflate the file once.
 // Font files read by a preload, by game folder and address: filled on the
 // preload thread, taken by the first load after media_preload_wait.
 std::map<std::string, std::shared_ptr<const std::string>>& preloadedFonts() {
@@ -92,6 +89,9 @@ std::map<std::string, std::shared_ptr<const std::string>>& preloadedFonts() {
 
 std::string fontKey(const std::string& address) { return io_game_folder() + '\n' + address; }
 
+// The bytes of a font file, shared by the fonts loaded from the same address
+// of the same game folder while one of them lives: the menu's two sizes and
+// the game's font read and inflate the file once.
 std::shared_ptr<const std::string> fontBytes(const std::string& address) {
   static std::map<std::string, std::weak_ptr<const std::string>> shared;
   const std::string key = fontKey(address);

@@ -306,21 +306,19 @@ void gfx_load_images(const std::vector<TImageLoad>& loads) {
   std::vector<ReadPicture> read(loads.size());
   std::vector<size_t> sizes(loads.size()), hashes(loads.size());
   std::vector<Built> sources(loads.size()), built(loads.size());
-  std::vector<char> preloaded(loads.size(), 0);
   const bool autoCenter = gAutoCenter;
-  for (size_t i = 0; i < loads.size(); ++i) {
-    PreloadedPicture p;
-    if (!takePreloaded(preloadKey(loads[i], autoCenter), p)) continue;
-    preloaded[i] = 1;
-    built[i] = std::move(p.built);
-    sizes[i] = p.size;
-    hashes[i] = p.hash;
-    read[i].failedAtEnd = p.failedAtEnd;
-  }
-  std::vector<size_t> fromFiles;  // read and decoded on several cores
+  std::vector<size_t> fromFiles;  // neither preloaded nor refused: read and decoded on several cores
   for (size_t i = 0; i < loads.size(); ++i) {
     const TImageLoad& l = loads[i];
-    if (!preloaded[i] && !(l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count))) fromFiles.push_back(i);
+    PreloadedPicture p;
+    if (takePreloaded(preloadKey(l, autoCenter), p)) {
+      built[i] = std::move(p.built);
+      sizes[i] = p.size;
+      hashes[i] = p.hash;
+      read[i].failedAtEnd = p.failedAtEnd;
+    } else if (!(l.strip && stripRefused(l.cellW, l.cellH, l.first, l.count))) {
+      fromFiles.push_back(i);
+    }
   }
   media_pipeline(
       fromFiles.size(),
