@@ -37,7 +37,13 @@ struct Preloader {
       std::function<void()> job = std::move(jobs.front());
       jobs.pop_front();
       lock.unlock();
-      job();
+      // Sound: a job that throws (a read that runs out of memory) is
+      // dropped with whatever it made; the loads then do its work on the
+      // game thread and report as they would without the preload.
+      try {
+        job();
+      } catch (...) {
+      }
       lock.lock();
     }
     running = false;

@@ -6,7 +6,8 @@
 #include <functional>
 
 // Runs `job` on the background thread after the jobs given before it. When no
-// thread can be started, the job is dropped: the loads then do the work.
+// thread can be started, or the job throws, the job is dropped: the loads then
+// do the work. A job keeps what it made only once it has made all of it.
 void media_preload(std::function<void()> job);
 // Returns once every job given so far has run (the game thread, before a load
 // takes what they made).

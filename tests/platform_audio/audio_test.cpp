@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <thread>
 #include <tuple>
 
@@ -14,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
+#include "platform/media/preload.h"
 #include "support/fixture_files.h"
 #include "support/sound_files.h"
 #include "support/temp_dir.h"
@@ -261,6 +263,23 @@ TEST_F(AudioTest, PreloadedSoundsLoadAsWithoutThePreload) {
     EXPECT_EQ(snd_log()[i].path, paths[i]);
     EXPECT_EQ(snd_log()[i].value, i == 0 || i == 3 ? 1.0f : 0.0f);
   }
+}
+
+TEST_F(AudioTest, LoadsAfterAPreloadJobThatThrewReadTheirFilesThemselves) {
+  dir.write("sounds/a.ogg", make_ogg_bytes(22050, 1, 3000));
+  dir.write("sounds/cut.ogg", "OggS and nothing of Vorbis");
+  const std::vector<std::string> paths = {"sounds\\a.ogg", "sounds\\cut.ogg", "sounds\\lost.wav"};
+  // The preload of these sounds ran out of memory half-way.
+  media_preload([] { throw std::bad_alloc(); });
+  const std::vector<Sound> sounds = snd_load_sounds(paths);
+  ASSERT_EQ(sounds.size(), 3u);
+  ASSERT_TRUE(sounds[0]);
+  EXPECT_EQ(sounds[0]->Frames(), 3000);
+  EXPECT_FALSE(sounds[1]);
+  EXPECT_FALSE(sounds[2]);
+  ASSERT_EQ(printed.size(), 2u);
+  EXPECT_EQ(printed[0].rfind("sound not loaded: " + paths[1] + " (", 0), 0u);
+  EXPECT_EQ(printed[1], "sound not loaded: " + paths[2] + " (file not found)");
 }
 
 TEST_F(AudioTest, AFileLoadedAgainUnchangedIsNotDecodedAgain) {
