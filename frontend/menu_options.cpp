@@ -8,7 +8,6 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/message_box.h"
-#include "platform/system.h"
 #include "state/display_mode.h"
 #include "state/game_globals.h"
 #include "state/game_sounds.h"
@@ -49,6 +48,5 @@ void TMenu::switchDisplayMode() {
            (wanted.depth == 0 ? " window" : " full screen"));
   if (openDisplayMode(previous) || openStartupDisplay(gSettings->videoFullscreen)) return;
   const std::string reason = "No display could be opened, neither full screen nor a window.";
-  sys_show_error_box(gAppTitle, reason);
-  sys_fail(reason, kNoDisplayStatus);
+  sys_fail_with_error_box(gAppTitle, reason, kNoDisplayStatus);
 }

@@ -11,6 +11,9 @@
 // empty) and a line end to standard error. Used for uncaught exceptions (255).
 [[noreturn]] void sys_fail(const std::string& message, int status);
 
+// Writes `message` and a line end to standard error and flushes it.
+void sys_print_error(const std::string& message);
+
 // Tests replace the process exit: the hook is called with the status and
 // must not return (it throws, typically). An empty function restores exit().
 void sys_set_exit_hook(std::function<void(int)> hook);

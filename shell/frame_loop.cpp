@@ -6,7 +6,6 @@
 #include "platform/exceptions.h"
 #include "platform/gfx.h"
 #include "platform/message_box.h"
-#include "platform/system.h"
 #include "shell/game.h"
 #include "state/game_globals.h"
 #include "state/game_sounds.h"
@@ -41,8 +40,7 @@ void runFrame() {
 
 namespace {
 [[noreturn]] void endWithError(const std::string& text) {
-  sys_show_error_box(gAppTitle, text);
-  sys_fail(text, kUncaughtStatus);
+  sys_fail_with_error_box(gAppTitle, text, kUncaughtStatus);
 }
 }  // namespace
 

@@ -34,11 +34,14 @@ void onFault(int sig) {
 void sys_end() { leave(0); }
 
 void sys_fail(const std::string& message, int status) {
-  if (!message.empty()) {
-    std::fwrite(message.data(), 1, message.size(), stderr);
-    std::fputc('\n', stderr);
-  }
+  if (!message.empty()) sys_print_error(message);
   leave(status);
+}
+
+void sys_print_error(const std::string& message) {
+  std::fwrite(message.data(), 1, message.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
 }
 
 void sys_set_exit_hook(std::function<void(int)> hook) { exitHook() = std::move(hook); }

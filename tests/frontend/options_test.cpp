@@ -5,6 +5,7 @@
 
 #include "menu_fixture.h"
 #include "state/display_mode.h"
+#include "support/error_box_watch.h"
 
 namespace {
 class OptionsTest : public MenuTest {
@@ -143,5 +144,28 @@ TEST_F(OptionsTest, AModeThatDoesNotOpenKeepsTheDisplayAndTheSetting) {
   EXPECT_TRUE(printedLine("display mode not opened: 1280x768 full screen"));
   clickLayout(640, 575);  // the menu goes on
   EXPECT_EQ(gMenuScreen, kMenuMain);
+}
+
+// When neither mode opens again, the reason is on standard error, once,
+// before the box waits for OK.
+TEST_F(OptionsTest, WhenNoModeOpensTheLineIsWrittenBeforeTheBoxShows) {
+  const std::string reason = "No display could be opened, neither full screen nor a window.";
+  openDisplayMode(kWindow1280);
+  headless_set_open_filter([](const HeadlessMode&) { return false; });
+  ErrorBoxWatch watch;
+  testing::internal::CaptureStderr();
+  int status = -1;
+  try {
+    clickLayout(600, 450);
+  } catch (const ExitRequested& e) {
+    status = e.status;
+  }
+  const std::string after = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(watch.boxes.size(), 1u);
+  EXPECT_EQ(watch.boxes[0].text, reason);
+  EXPECT_EQ(watch.boxes[0].errBefore, reason + "\n");
+  EXPECT_EQ(after, "");
+  EXPECT_TRUE(printedLine("display mode not opened: 1280x768 full screen"));
 }
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "platform/exceptions.h"
 #include "frontend/menu.h"
 #include "platform/gfx.h"
@@ -12,6 +14,7 @@
 #include "state/game_sounds.h"
 #include "state/settings.h"
 #include "shell_fixture.h"
+#include "support/error_box_watch.h"
 #include "support/sound_files.h"
 
 namespace {
@@ -153,6 +156,16 @@ TEST_F(FrameLoopTest, AnUncaughtErrorEndsTheProgramWithStatus255AndItsText) {
   }
   std::string err;
   EXPECT_EQ(exitStatusOf([] {}, err), -1);  // a body that returns ends nothing
+}
+
+TEST_F(FrameLoopTest, AnUncaughtErrorIsOnStandardErrorOnceBeforeTheBoxShows) {
+  ErrorBoxWatch watch;
+  std::string err;
+  EXPECT_EQ(exitStatusOf([] { throw TRuntimeException("Stream is not writeable"); }, err), 255);
+  ASSERT_EQ(watch.boxes.size(), 1u);
+  EXPECT_EQ(watch.boxes[0].text, "Stream is not writeable");
+  EXPECT_THAT(watch.boxes[0].errBefore, testing::EndsWith("Stream is not writeable\n"));
+  EXPECT_EQ(err, "");
 }
 
 TEST_F(FrameLoopTest, TheCloseButtonAsksFirstAndYesEndsTheProgram) {

@@ -24,6 +24,7 @@
 #include "state/profile.h"
 #include "state/settings.h"
 #include "shell_fixture.h"
+#include "support/error_box_watch.h"
 #include "support/odd_files.h"
 #include "support/png_writer.h"
 #include "support/sound_files.h"
@@ -158,6 +159,37 @@ TEST_F(StartupTest, NoDisplayAtAllEndsTheProgramWithAReason) {
   const Ending ending = startGameToItsEnd();
   EXPECT_NE(ending.status, 0);
   EXPECT_NE(ending.err.find("No display could be opened"), std::string::npos);
+}
+
+// A launcher or a terminal has the reason while the box waits for OK, and
+// gets it once.
+TEST_F(StartupTest, ARefusedStartWritesItsLineBeforeTheBoxShows) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"no display", [] { headless_set_open_filter([](const HeadlessMode&) { return false; }); },
+       "No display could be opened, neither full screen nor a window."},
+      {"no game folder", [&] { io_set_game_folder(game.file("gone")); },
+       "Der Spielordner konnte nicht gelesen werden: " + game.file("gone")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameGlobals();
+    headless_init();
+    io_set_game_folder(game.path().string());
+    c.prepare();
+    ErrorBoxWatch watch;
+    const Ending ending = startGameToItsEnd();
+    EXPECT_EQ(ending.status, 1);
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, c.line);
+    EXPECT_THAT(watch.boxes[0].errBefore, testing::EndsWith(c.line + "\n"));
+    EXPECT_EQ(ending.err, "") << "written once";
+    headless_set_open_filter(nullptr);
+  }
 }
 
 // Without its game folder or a readable picture archive every screen would
