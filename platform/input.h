@@ -3,11 +3,11 @@
 //
 // The window's events are drained once per frame (in gfx_flip, and once when
 // a display opens); every query of a frame reads that snapshot. A button or
-// key changes at most once per drain: when a press and its release come in the
-// same drain, the press counts now and the release at the next drain, so a
-// quick click is seen in exactly one frame. The pointer's moves after a
-// button event that waits wait with it: a press or release is seen at the
-// position where it happened.
+// key changes at most once per drain: a button or key event that would be its
+// second change in one drain waits for the next drain (a quick click is seen
+// in exactly one frame), and every pointer event after it waits with it.
+// Moves after an applied press or release are applied in the same drain, so
+// the button is seen where those moves ended.
 // Both backends feed the same state machine.
 
 #include <cstdint>

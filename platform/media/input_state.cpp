@@ -93,9 +93,11 @@ void input_apply_drain(const std::vector<InputEvent>& events) {
 
   // Each button and key changes at most once per drain, so every press and
   // every release is seen in at least one frame; the rest of its events wait.
-  // Sound: so do the pointer's moves after a button event that waits, so
-  // that each press and release is seen where it happened; a click followed
-  // by a move in one drain was seen where the pointer went.
+  // Sound: so does every pointer event after a button event that waits, so
+  // the press of a click followed by a move in one drain is seen where it
+  // happened, not where the pointer went. Moves after an applied press or
+  // release are applied in the same drain: the button is seen where those
+  // moves ended.
   std::set<int32_t> changed;
   std::set<int32_t> deferred;
   bool pointerWaits = false;
