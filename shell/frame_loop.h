@@ -15,5 +15,5 @@ void checkFocus();
 void runFrame();
 
 // Runs `body`; an exception that reaches here ends the program with its text
-// in a message box and on standard error, and exit status 255.
+// on standard error and in a message box, and exit status 255.
 void runGuarded(const std::function<void()>& body);

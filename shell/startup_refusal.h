@@ -3,6 +3,6 @@
 
 #include <string>
 
-// Shows the text in a message box (none without a display), writes it to
-// standard error and ends the program with status 1.
+// Writes the text to standard error, shows it in a message box (none without
+// a display) and ends the program with status 1.
 [[noreturn]] void refuseStart(const std::string& text);
