@@ -4,12 +4,14 @@
 // it off: the story and dialogue lines, the captions, the list of objects to
 // find, the journal's objectives and page counter, the item-found box, the
 // inventory tooltip, the map's place names, and the menu's player name,
-// profile list and name entry.
+// profile list and name entry. The inventory tooltip also shows through
+// the bar drawn over it, with the mouse anywhere in any slot.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ constexpr int kCounterX = 839, kCounterY = 579;
 constexpr int kItemBoxX = 471, kItemBoxY = 226, kItemNameX = 616, kItemNameY = 251;
 // The tooltip and its text, from the mouse; the mouse over the first slot's middle.
 constexpr int kTooltipDx = -10, kTooltipDy = -25, kTooltipTextDy = -21, kSlotMiddle = 37;
+// The bar with the menu and hint buttons, drawn over the inventory and its tooltip.
+constexpr int kMenuAndHintX = 109, kMenuAndHintY = 585;
 constexpr int kMapX = 328, kMapY = 10, kIconNameDx = 90;
 constexpr int kFirstMapIcon = 3;  // icons 0-2 are on the second map, 3-6 on the first
 constexpr int kProfilesButtonX = 150, kProfilesButtonY = 272, kPlayerNameCentreX = 350, kPlayerNameY = 278;
@@ -352,6 +356,49 @@ TEST_F(TextFit, EveryLineFitsItsBoxAndStandsOutFromIt) {
         }
       }
       EXPECT_EQ(dull, 0) << "pixels under the line that do not set it off";
+    }
+  }
+}
+
+// The bar is drawn after the tooltip: wherever the tooltip and its name can
+// lie, the bar is fully transparent.
+TEST_F(TextFit, TheTooltipOfEverySlotShowsThroughTheBarOverIt) {
+  const Image bar = picture("gui/hud_109_585.png");
+  ASSERT_TRUE(bar);
+  ASSERT_TRUE(gui_.imageTooltip);
+  const std::vector<uint32_t>& pixels = bar->FramePixels(0);
+  const int barWidth = gfx_image_width(bar);
+  const int barHeight = gfx_image_height(bar);
+  // The bar's pixels over a layout rectangle that are not fully transparent.
+  const auto covered = [&](int x, int y, int w, int h) {
+    int n = 0;
+    for (int py = std::max(y, kMenuAndHintY); py < std::min(y + h, kMenuAndHintY + barHeight); ++py) {
+      for (int px = std::max(x, kMenuAndHintX); px < std::min(x + w, kMenuAndHintX + barWidth); ++px)
+        n += pixels[static_cast<size_t>(py - kMenuAndHintY) * barWidth + (px - kMenuAndHintX)] >> 24 != 0;
+    }
+    return n;
+  };
+  std::map<std::string, int> names;  // each name once, with its width
+  for (const TInventoryObject& item : logic_.InvetoryObject) names[item.name] = width_in(scene_.font, item.name);
+  const int size = gfx_font_size(scene_.font);
+  // A slot holds the mouse strictly inside its square: its inner corners.
+  constexpr int kCorners[] = {1, kInventorySlotSize - 1};
+  for (int slot = 0; slot < kInventorySlots; ++slot) {
+    for (const int dx : kCorners) {
+      for (const int dy : kCorners) {
+        const int mx = static_cast<int>(gui_.posSlot[static_cast<size_t>(slot)].X) + dx;
+        const int my = static_cast<int>(gui_.posSlot[static_cast<size_t>(slot)].Y) + dy;
+        SCOPED_TRACE("slot " + std::to_string(slot) + ", mouse at " + std::to_string(mx) + "," + std::to_string(my));
+        EXPECT_EQ(covered(mx + kTooltipDx, my + kTooltipDy, gfx_image_width(gui_.imageTooltip),
+                          gfx_image_height(gui_.imageTooltip)),
+                  0)
+            << "pixels of the bar over the tooltip";
+        std::string hidden;
+        for (const auto& [name, width] : names) {
+          if (covered(mx, my + kTooltipTextDy, width, size) != 0) hidden += " \"" + name + "\"";
+        }
+        EXPECT_EQ(hidden, "") << "names the bar covers";
+      }
     }
   }
 }

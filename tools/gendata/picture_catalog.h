@@ -15,7 +15,7 @@ enum class Look {
   GreyJpeg,      // grey JPEG
   Ring,          // a flat ring on a transparent square (centred ring pictures)
   Window,        // opaque with transparent windows (coin pockets)
-  HudBar,        // transparent top right corner and inventory window, so what lies under them shows
+  HudBar,        // transparent top right corner, inventory window and tooltip, so what lies under them shows
   Book,          // pale opaque page area with a transparent margin, its name in the bottom-left corner
   CaptionBar,    // dark RGB PNG, its name small at the left end (white captions are centred on it)
   TextBox,       // pale, its name small in the bottom-right corner (black text is written across it)

@@ -147,8 +147,10 @@ Canvas paint_picture(const std::string& name, const PictureRow& row) {
       labelled_box(canvas, 0, 0, w, h, fill, label);
       // The quest object lying at the bar's top edge stays visible.
       canvas.fill_rect(960, 0, w - 960, 40, kTransparent);
-      // So does the inventory drawn under the bar: its slots and arrows.
+      // So does the inventory drawn under the bar: its slots and arrows,
       canvas.fill_rect(180, 88, 710, h - 88, kTransparent);
+      // and the tooltip with the item's name, the mouse anywhere in a slot.
+      canvas.fill_rect(254, 74, 763, h - 74, kTransparent);
       break;
     case Look::Book:
       canvas.fill_rect(40, 30, w - 80, h - 60, kPaper);
