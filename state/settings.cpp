@@ -1,5 +1,7 @@
 #include "state/settings.h"
 
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/folder_lock.h"
 #include "platform/log.h"
@@ -59,12 +61,21 @@ bool TSettings::lockFolder() {
   return true;
 }
 
+void TSettings::writeBackFiles() {
+  std::string error;
+  if (settingsBytes_ && !io_replace_file_atomically(settingsFilePath(), *settingsBytes_, &error))
+    io_print("settings.txt not written: " + error);
+  if (profileListBytes_ && !io_replace_file_atomically(profilesFilePath(), *profileListBytes_, &error))
+    io_print("profiles.txt not written: " + error);
+}
+
 bool TSettings::readyToWrite() {
   if (!canWrite_) return false;
   // Sound: a folder deleted while the game runs is made again, or every save
   // of the rest of the session would fail; the old lock holds the deleted
   // folder, so it is taken again on the new one.
-  if (io_file_type(saveDataFolder) != kFileTypeFolder) {
+  const bool made = io_file_type(saveDataFolder) != kFileTypeFolder;
+  if (made) {
     io_print("saveDataFolder does not exists");
     if (!io_create_dir(saveDataFolder, 1)) {
       io_print("the folder " + saveDataFolder + " cannot be created");
@@ -72,7 +83,14 @@ bool TSettings::readyToWrite() {
     }
     io_print("saveDataFolder = " + saveDataFolder);
   }
-  return lockFolder();
+  if (!lockFolder()) return false;
+  // Sound: the new folder gets the settings and the list back as the game
+  // last read or wrote them, whichever write asked, or the next start would
+  // find the save alone: no profile to continue it, first-start settings.
+  // The game holds neither file whole (skipped lines, names past the fifth,
+  // levels not yet confirmed), so their bytes are kept, not made anew.
+  if (made) writeBackFiles();
+  return true;
 }
 
 bool TSettings::saveSettings() {
@@ -89,7 +107,10 @@ bool TSettings::saveSettings() {
   // Sound: written as a whole so that a crash or a full disk never leaves a file
   // with missing lines (which would read as a silent game in a window).
   std::string error;
-  if (io_replace_file_atomically(settingsFilePath(), bytes, &error)) return true;
+  if (io_replace_file_atomically(settingsFilePath(), bytes, &error)) {
+    settingsBytes_ = bytes;
+    return true;
+  }
   // Sound: only this file failed; the folder, the list and the saves may
   // still be written, so the log names the file and why.
   io_print("settings.txt not written: " + error);
@@ -97,12 +118,15 @@ bool TSettings::saveSettings() {
 }
 
 bool TSettings::loadSettingsFromFile() {
-  const Stream file = io_read_file(settingsFilePath());
-  if (!file) return false;
+  // Read whole, so that the bytes kept for readyToWrite are those parsed.
+  std::string bytes;
+  if (!io_read_whole_file(settingsFilePath(), bytes)) return false;
+  const Stream file = io_memory_stream(bytes);
   videoFullscreen = txt_to_int(file->ReadLine());
   audioVolumeMusic = txt_to_int(file->ReadLine());
   audioVolumeEffects = txt_to_int(file->ReadLine());
   io_close_stream(file);
+  settingsBytes_ = std::move(bytes);
   return true;
 }
 

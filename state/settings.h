@@ -5,6 +5,7 @@
 // and CR LF: full screen, music level, effects level.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What the player is told when the settings they confirmed were not written.
@@ -25,7 +26,7 @@ public:
   // Reads the three lines of the settings file: each line ends at LF, every
   // CR is dropped, and the text-to-integer rule gives the number (0 for a
   // line without digits or a missing line). Lines after the third are
-  // ignored. False when the file cannot be opened.
+  // ignored. False when the file cannot be read.
   bool loadSettingsFromFile();
   // Start-up: finds or creates the per-user folder, takes its lock
   // (platform/folder_lock.h), then finds or creates the settings file and
@@ -35,11 +36,15 @@ public:
   // true is returned.
   bool loadSettings();
   // Before each write into the per-user folder: makes the folder again when
-  // it has gone since start-up and takes the lock again on the folder now at
-  // the path. False when nothing may be written there: without a folder at
-  // start-up (canWrite() false), or, with a log line, when the folder cannot
-  // be made or another running program holds its lock.
+  // it has gone since start-up, takes the lock again on the folder now at
+  // the path and writes back the settings file and the profile list as the
+  // game last read or wrote them (a file it never had is not made). False
+  // when nothing may be written there: without a folder at start-up
+  // (canWrite() false), or, with a log line, when the folder cannot be made
+  // or another running program holds its lock.
   bool readyToWrite();
+  // The profile list's bytes as just read from or written to its file.
+  void noteProfileListBytes(const std::string& bytes) { profileListBytes_ = bytes; }
 
   // The folder's files.
   std::string settingsFilePath() const;
@@ -63,7 +68,12 @@ private:
   // Takes the folder's lock; false when another running program holds it. A
   // folder that cannot be locked at all is written without the lock.
   bool lockFolder();
+  // Writes the files of the folder made again by readyToWrite.
+  void writeBackFiles();
 
   bool canWrite_ = true;
   bool noWritingReported_ = false;
+  // The files' bytes as last read or written; none before the first.
+  std::optional<std::string> settingsBytes_;
+  std::optional<std::string> profileListBytes_;
 };

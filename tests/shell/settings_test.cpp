@@ -1,5 +1,8 @@
 // The settings file, the per-user folder and the save-file path.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -18,6 +21,9 @@ protected:
   }
   bool printedLine(const std::string& line) const {
     return std::find(printed.begin(), printed.end(), line) != printed.end();
+  }
+  int printedCount(const std::string& line) const {
+    return static_cast<int>(std::count(printed.begin(), printed.end(), line));
   }
 };
 
@@ -145,6 +151,76 @@ TEST_F(SettingsTest, AWriteMakesAFolderDeletedSinceStartUpAgainAndLocksIt) {
   GameProcess another(GAME_PROGRAM, user.path().string());
   ASSERT_TRUE(another.waitForEnd(30)) << "a second game was opened";
   EXPECT_EQ(another.status(), 1);
+}
+
+// A folder made again by a write gets the settings file and the list back
+// as the game last read or wrote them, whatever the levels in memory are
+// now; a file it never had stays missing.
+TEST_F(SettingsTest, AFolderMadeAgainGetsTheFilesBackAsLastReadOrWritten) {
+  struct Case {
+    const char* what;
+    std::string atStart;  // empty: no settings file
+    bool writtenLater;    // music 7 written after the start
+    std::vector<std::string> listsNoted;
+    std::string settings;
+  };
+  const Case cases[] = {
+      {"read at the start", "0\r\n3\r\n2\r\nmore\r\n", false, {}, "0\r\n3\r\n2\r\nmore\r\n"},
+      {"written at the start", "", false, {"Anna\r\nB0b\r\n"}, "1\r\n8\r\n6\r\n"},
+      {"written later", "0\n3\n2\n", true, {"Anna\r\n", ""}, "0\r\n7\r\n2\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(userFolder());
+    if (!c.atStart.empty()) writeSettings(c.atStart);
+    TSettings s = settings();
+    s.loadSettings();
+    if (c.writtenLater) {
+      s.audioVolumeMusic = 7;
+      ASSERT_TRUE(s.saveSettings());
+    }
+    for (const std::string& list : c.listsNoted) s.noteProfileListBytes(list);
+    s.audioVolumeEffects = 9;  // not written
+    std::filesystem::remove_all(userFolder());
+    printed.clear();
+    EXPECT_TRUE(s.readyToWrite());
+    EXPECT_TRUE(printedLine("saveDataFolder does not exists"));
+    EXPECT_EQ(settingsBytes(), c.settings);
+    if (c.listsNoted.empty())
+      EXPECT_FALSE(std::filesystem::exists(userFolder() + "/profiles.txt"));
+    else
+      EXPECT_EQ(user.read("TesmarGames/Glimmerhold/profiles.txt"), c.listsNoted.back());
+    EXPECT_TRUE(s.readyToWrite());  // the folder there: nothing written again
+    EXPECT_EQ(printedCount("saveDataFolder does not exists"), 1);
+  }
+}
+
+// Files that cannot be written back (a file-size limit stops the writes as
+// a full disk would, also for root) are logged as their own writes log them;
+// the write that asked goes on.
+TEST_F(SettingsTest, FilesThatCannotBeWrittenBackAreLogged) {
+  TSettings s = settings();
+  s.loadSettings();
+  s.noteProfileListBytes("Anna\r\nBob\r\n");
+  std::filesystem::remove_all(userFolder());
+  rlimit unlimited {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+  rlimit full = unlimited;
+  full.rlim_cur = 4;
+  const sighandler_t before = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool ready = s.readyToWrite();
+  setrlimit(RLIMIT_FSIZE, &unlimited);
+  signal(SIGXFSZ, before);
+  EXPECT_TRUE(ready);
+  EXPECT_TRUE(std::filesystem::is_directory(userFolder()));
+  for (const char* file : {"settings.txt", "profiles.txt"}) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(std::count_if(printed.begin(), printed.end(),
+                            [&](const std::string& l) { return l.starts_with(std::string(file) + " not written: "); }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(userFolder() + "/" + file));
+  }
 }
 
 TEST_F(SettingsTest, AFolderThatCannotBeCreatedLeavesTheSettingsInMemory) {
