@@ -22,6 +22,7 @@ std::string listPath() { return gSettings->profilesFilePath(); }
 bool readListFile(ProfileListRead& read) {
   std::string bytes;
   if (!io_read_whole_file(listPath(), bytes)) return false;
+  gSettings->noteProfileListBytes(bytes);
   read = readProfileList(bytes);
   for (const int line : read.skippedLines)
     io_print("profiles.txt: line " + std::to_string(line) + " is no profile name, skipped");
@@ -30,9 +31,13 @@ bool readListFile(ProfileListRead& read) {
 
 // Sound: the list is replaced as a whole, so a crash or a full disk never
 // leaves it empty or half-written (every profile would be lost with it).
-bool writeListFile(const std::string& text) {
+// `ready`: what readyToWrite gave.
+bool writeListFile(const std::string& text, bool ready) {
   std::string error = "the per-user folder cannot be written";
-  if (gSettings->readyToWrite() && io_replace_file_atomically(listPath(), text, &error)) return true;
+  if (ready && io_replace_file_atomically(listPath(), text, &error)) {
+    gSettings->noteProfileListBytes(text);
+    return true;
+  }
   io_print("profiles.txt not written: " + error);
   sys_show_error_box(gAppTitle, kListNotWrittenText);
   return false;
@@ -54,6 +59,7 @@ bool listWithoutSlot(int32_t slot, const std::string& name, const std::vector<st
     text = profileListText(left);
     return true;
   }
+  gSettings->noteProfileListBytes(bytes);
   const ProfileListRead read = readProfileList(bytes);
   if (static_cast<size_t>(slot) >= read.names.size() || read.names[slot] != name) {
     io_print("profiles.txt no longer lists " + name + " there, so it is not replaced");
@@ -127,8 +133,13 @@ int32_t TMenu::clearProfileSelected() {
 }
 
 ProfileWrite TMenu::writeProfile(const std::string& name) {
+  // Sound: a folder deleted since start-up is made again, with the list the
+  // game last had, before the list is read, so the name joins that list.
+  const bool ready = gSettings->readyToWrite();
   std::string bytes;
-  if (!io_read_whole_file(listPath(), bytes) && io_file_type(listPath()) != kFileTypeNone) {
+  if (io_read_whole_file(listPath(), bytes)) {
+    gSettings->noteProfileListBytes(bytes);
+  } else if (io_file_type(listPath()) != kFileTypeNone) {
     // Sound: a list that is there but cannot be read is never replaced: the
     // new name alone would take the place of every profile in it.
     io_print("profiles.txt cannot be read, so it is not replaced");
@@ -140,7 +151,7 @@ ProfileWrite TMenu::writeProfile(const std::string& name) {
   // joined to it.
   if (!bytes.empty() && bytes.back() == '\r') bytes += '\n';
   if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
-  return writeListFile(bytes + name + "\r\n") ? ProfileWrite::kWritten : ProfileWrite::kNotWritten;
+  return writeListFile(bytes + name + "\r\n", ready) ? ProfileWrite::kWritten : ProfileWrite::kNotWritten;
 }
 
 int32_t TMenu::deleteProfile(int32_t slot) {
@@ -158,7 +169,7 @@ int32_t TMenu::deleteProfile(int32_t slot) {
   // really happened.
   const std::vector<std::string> names = usedNames(left);
   std::string text;
-  if (!listWithoutSlot(slot, name, names, text) || !writeListFile(text)) {
+  if (!listWithoutSlot(slot, name, names, text) || !writeListFile(text, gSettings->readyToWrite())) {
     io_print("profile not deleted: " + name);
     return 0;
   }

@@ -2,6 +2,7 @@
 // screen, adding and deleting a profile.
 
 #include <filesystem>
+#include <functional>
 
 #include "frontend/profile_names.h"
 #include "menu_fixture.h"
@@ -274,6 +275,55 @@ TEST_F(ProfilesTest, ADeletedProfileWithoutASaveIsStillRemoved) {
   menu->deleteProfile(1);
   EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\n");
   EXPECT_TRUE(printedLine("no save file: " + gSettings->saveFilePath("Bob")));
+}
+
+// The folder deleted while the menu runs: a name made then joins the list as
+// the game last read or wrote it, skipped line and all, and the settings
+// file comes back as written at the start, not as the menu holds them.
+TEST_F(ProfilesTest, ANameMadeWhileTheFolderIsGoneJoinsTheListAsLastReadOrWritten) {
+  const std::string atStart = "Anna\r\nB0b\r\nCora\r\nDan\r\n";
+  struct Case {
+    const char* what;
+    std::function<void()> afterStart;
+    std::string list;  // as the game last read or wrote it
+  };
+  const Case cases[] = {
+      {"read at the start", [] {}, atStart},
+      {"read again by the profiles screen",
+       [&] {
+         writeUserFile("profiles.txt", "Cora\r\n\r\nDan\r\n");
+         clickLayout(350, 300);  // profiles
+         clickLayout(640, 575);  // OK
+       },
+       "Cora\r\n\r\nDan\r\n"},
+      {"written by a delete",
+       [&] {
+         clickLayout(350, 300);           // profiles
+         clickLayout(600, 228 + 41 + 5);  // Cora
+         clickLayout(715, 485);           // delete
+         clickLayout(540, 310);           // yes
+         clickLayout(600, 228 + 5);       // Anna
+         clickLayout(640, 575);           // OK
+       },
+       "Anna\r\nB0b\r\nDan\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeUserFile("profiles.txt", atStart);
+    startMenuAfterLogos();
+    c.afterStart();
+    ASSERT_EQ(gMenuScreen, kMenuMain);
+    std::filesystem::remove_all(gSettings->saveDataFolder);
+    clickLayout(350, 300);  // profiles: nothing to read
+    clickLayout(536, 485);  // new profile
+    ASSERT_EQ(gMenuScreen, kMenuNameEntry);
+    typeText("Eva");
+    tapKey(kVkReturn);
+    EXPECT_EQ(gMenuScreen, kMenuMain);
+    EXPECT_EQ(readUserFile("profiles.txt"), c.list + "Eva\r\n");
+    EXPECT_EQ(readUserFile("settings.txt"), "1\r\n8\r\n6\r\n");
+    EXPECT_EQ(gSettings->videoFullscreen, 0);
+  }
 }
 
 TEST(ProfileNames, TheRuleOfTypedNames) {

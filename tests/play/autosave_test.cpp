@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "play_fixture.h"
 #include "platform/input.h"
@@ -215,6 +216,79 @@ TEST_F(AutoSaveTest, AFolderDeletedDuringPlayIsMadeAgainAndLockedAgain) {
   const TGameLoadResult atExit = loadGameLogicFile(savePath());
   ASSERT_NE(atExit.model, nullptr) << atExit.reason;
   EXPECT_TRUE(*atExit.model == *gGameLogic);
+}
+
+// A list and settings the game holds only in part: a line that is no
+// name, a sixth name, levels set at Resume and a slider moved after it. The
+// folder deleted during play gets both files back with the autosave, as the
+// game last read or wrote them, so the next start lists the player, who
+// continues, with the levels of the last Resume.
+class AutoSaveOfAFullListTest : public AutoSaveTest {
+protected:
+  static constexpr const char* kList = "Anna\r\nB0b\r\nCara\r\nDora\r\nEmil\r\nFrida\r\nGreta\r\n";
+  void writeGameFolder() override {
+    AutoSaveTest::writeGameFolder();
+    user.write("TesmarGames/Glimmerhold/profiles.txt", kList);
+    user.write("TesmarGames/Glimmerhold/settings.txt", "1\r\n3\r\n4\r\n");
+  }
+  void passTheLogos() {
+    headless_set_frame_step_ms(16);
+    for (int ms = 0; ms < 6500 && gGameState == kStateLogos; ms += 16) frame();
+    ASSERT_EQ(gGameState, kStateMenu);
+  }
+  void pressPlay() {
+    headless_click_layout(350, 400);
+    for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
+    ASSERT_EQ(gGameState, kStatePlay);
+  }
+  void slide(int32_t x, int32_t y) {
+    headless_move_mouse(x - gScreenOffsetX, y);
+    headless_press(kMouseLeft);
+    frames(2);
+    headless_release(kMouseLeft);
+    frames(2);
+  }
+  void openTheInGameMenu() {
+    headless_key_tap(kVkEscape);
+    frames(2);
+    ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+  }
+};
+
+TEST_F(AutoSaveOfAFullListTest, AFolderDeletedDuringPlayGetsItsListAndSettingsBack) {
+  writeSave(7);
+  passTheLogos();
+  ASSERT_EQ(gMenuScreen, kMenuMain);
+  pressPlay();
+  closeOverlays();
+  openTheInGameMenu();
+  slide(637, 317);        // music 5
+  clickLayout(640, 227);  // Resume
+  ASSERT_EQ(gGuiMode, kGuiModeNone);
+  openTheInGameMenu();
+  slide(732, 400);  // effects 9, never confirmed
+  ASSERT_EQ(gSettings->audioVolumeEffects, 9);
+
+  std::filesystem::remove_all(userFolder());
+  headless_set_frame_step_ms(1000);
+  frames(61);
+  ASSERT_TRUE(printedLine("autosave now normal"));
+  const TGameLoadResult saved = loadGameLogicFile(savePath());
+  ASSERT_NE(saved.model, nullptr) << saved.reason;
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/profiles.txt"), kList);
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/settings.txt"), "1\r\n5\r\n4\r\n");
+
+  resetGameGlobals();  // the next start
+  startGame();
+  passTheLogos();
+  EXPECT_EQ(user.read("TesmarGames/Glimmerhold/profiles.txt"), kList);
+  ASSERT_EQ(gMenuScreen, kMenuMain);
+  EXPECT_EQ(gGame->myMenu->menuProfile[0].name, "Anna");
+  EXPECT_EQ(gProfile->playerName, "Anna");
+  EXPECT_EQ(std::tie(gSettings->videoFullscreen, gSettings->audioVolumeMusic, gSettings->audioVolumeEffects),
+            std::make_tuple(1, 5, 4));
+  pressPlay();
+  EXPECT_TRUE(*gGameLogic == *saved.model);
 }
 
 // A folder that cannot be written, replaced by a file or full (a file-size
