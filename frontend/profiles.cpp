@@ -168,8 +168,11 @@ int32_t TMenu::deleteProfile(int32_t slot) {
   // that worked, so a failed rewrite loses nothing; each step logs what
   // really happened.
   const std::vector<std::string> names = usedNames(left);
+  // Sound: as for a new name, a folder deleted since start-up is made again
+  // with the list first, so only this name's line leaves that list.
+  const bool ready = gSettings->readyToWrite();
   std::string text;
-  if (!listWithoutSlot(slot, name, names, text) || !writeListFile(text, gSettings->readyToWrite())) {
+  if (!listWithoutSlot(slot, name, names, text) || !writeListFile(text, ready)) {
     io_print("profile not deleted: " + name);
     return 0;
   }

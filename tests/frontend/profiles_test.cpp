@@ -326,6 +326,22 @@ TEST_F(ProfilesTest, ANameMadeWhileTheFolderIsGoneJoinsTheListAsLastReadOrWritte
   }
 }
 
+// The skipped line and the sixth name stay too: the delete takes its line
+// from the list written back, not the slots.
+TEST_F(ProfilesTest, ADeleteWhileTheFolderIsGoneTakesOnlyThatNameFromTheListAsLastRead) {
+  writeUserFile("profiles.txt", "Anna\r\n#1\r\nBob\r\nCora\r\nDan\r\nEva\r\nFinn\r\n");
+  startMenuAfterLogos();
+  clickLayout(350, 300);  // profiles
+  std::filesystem::remove_all(gSettings->saveDataFolder);
+  clickLayout(600, 228 + 41 + 5);  // Bob
+  clickLayout(715, 485);           // delete
+  clickLayout(540, 310);           // yes
+  EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\n#1\r\nCora\r\nDan\r\nEva\r\nFinn\r\n");
+  clickLayout(600, 228 + 5);  // Anna
+  clickLayout(640, 575);      // OK
+  EXPECT_EQ(gMenuScreen, kMenuMain);
+}
+
 TEST(ProfileNames, TheRuleOfTypedNames) {
   for (const char* name : {"A", "Anna", "Ab Cd", "  x", "Abcdefghij"}) EXPECT_TRUE(isProfileName(name)) << name;
   for (const char* name : {"", "Abcdefghijk", "An/na", "..", "a.b", "C:", "Äda", "Ann4", "tab\t"})
