@@ -154,42 +154,18 @@ TEST_F(StartupTest, ADisplayThatDoesNotOpenFallsBackInOrder) {
   }
 }
 
+// A refused start's reason is on standard error once, before the box waits
+// for OK (a launcher or a terminal has it meanwhile).
 TEST_F(StartupTest, NoDisplayAtAllEndsTheProgramWithAReason) {
+  const std::string reason = "No display could be opened, neither full screen nor a window.";
   headless_set_open_filter([](const HeadlessMode&) { return false; });
+  ErrorBoxWatch watch;
   const Ending ending = startGameToItsEnd();
-  EXPECT_NE(ending.status, 0);
-  EXPECT_NE(ending.err.find("No display could be opened"), std::string::npos);
-}
-
-// A launcher or a terminal has the reason while the box waits for OK, and
-// gets it once.
-TEST_F(StartupTest, ARefusedStartWritesItsLineBeforeTheBoxShows) {
-  struct Case {
-    const char* what;
-    std::function<void()> prepare;
-    std::string line;
-  };
-  const Case cases[] = {
-      {"no display", [] { headless_set_open_filter([](const HeadlessMode&) { return false; }); },
-       "No display could be opened, neither full screen nor a window."},
-      {"no game folder", [&] { io_set_game_folder(game.file("gone")); },
-       "Der Spielordner konnte nicht gelesen werden: " + game.file("gone")},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    resetGameGlobals();
-    headless_init();
-    io_set_game_folder(game.path().string());
-    c.prepare();
-    ErrorBoxWatch watch;
-    const Ending ending = startGameToItsEnd();
-    EXPECT_EQ(ending.status, 1);
-    ASSERT_EQ(watch.boxes.size(), 1u);
-    EXPECT_EQ(watch.boxes[0].text, c.line);
-    EXPECT_THAT(watch.boxes[0].errBefore, testing::EndsWith(c.line + "\n"));
-    EXPECT_EQ(ending.err, "") << "written once";
-    headless_set_open_filter(nullptr);
-  }
+  EXPECT_EQ(ending.status, 1);
+  ASSERT_EQ(watch.boxes.size(), 1u);
+  EXPECT_EQ(watch.boxes[0].text, reason);
+  EXPECT_THAT(watch.boxes[0].errBefore, testing::EndsWith(reason + "\n"));
+  EXPECT_EQ(ending.err, "");
 }
 
 // Without its game folder or a readable picture archive every screen would
@@ -227,8 +203,12 @@ TEST_F(StartupTest, WithoutItsGameFolderOrPictureArchiveTheGameEndsWithAMessage)
     io_set_game_folder(game.path().string());
     game.write("graphics.zip", archive);
     c.prepare();
+    ErrorBoxWatch watch;
     const Ending ending = startGameToItsEnd();
-    EXPECT_THAT(ending.err, testing::EndsWith(c.message + "\n"));
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, c.message);
+    EXPECT_THAT(watch.boxes[0].errBefore, testing::EndsWith(c.message + "\n")) << "written before the box";
+    EXPECT_EQ(ending.err, "") << "written once";
     EXPECT_EQ(ending.status, 1);
     EXPECT_TRUE(headless_display_events().empty()) << "no black window";
     EXPECT_EQ(io_file_type(userFolder()), 0) << "nothing written";
