@@ -12,6 +12,7 @@
 #include "platform/media/draw_log.h"
 #include "platform/media/draw_state.h"
 #include "platform/media/media_backend.h"
+#include "platform/media/preload.h"
 
 namespace {
 
@@ -60,6 +61,13 @@ void headless_shutdown() {
   headless_state_reset();
   resetMedia();
   gfx_draw_log_enable(false);
+}
+
+void media_forget_loads() {
+  media_preload_wait();
+  image_forget_loads();
+  font_forget_loads();
+  snd_forget_loads();
 }
 
 void headless_set_modes(std::vector<HeadlessMode> modes) { headless_state().modes = std::move(modes); }

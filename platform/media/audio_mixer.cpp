@@ -430,6 +430,12 @@ void snd_preload_sounds(const std::vector<std::string>& paths) {
   });
 }
 
+void snd_forget_loads() {
+  mixer().reported.clear();
+  loadedSounds().clear();
+  preloadedSounds().clear();
+}
+
 namespace {
 // A new channel of `sound`, started or paused, under the log name `call`.
 // Channels dropped meanwhile go after the lock is released.

@@ -56,9 +56,14 @@ Image glyphPicture(const std::string& name, int32_t w, int32_t h, std::vector<ui
   return std::make_shared<TImage>(name, w, h, std::move(frames), smooth, 0.0f, 0.0f);
 }
 
-void logMissingOnce(const std::string& address) {
+// Addresses already logged as not loaded.
+std::set<std::string>& loggedMissing() {
   static std::set<std::string> logged;
-  if (logged.insert(address).second) io_print("font not loaded: " + address);
+  return logged;
+}
+
+void logMissingOnce(const std::string& address) {
+  if (loggedMissing().insert(address).second) io_print("font not loaded: " + address);
 }
 
 bool readWhole(const std::string& address, std::string& bytes) {
@@ -89,13 +94,19 @@ std::map<std::string, std::shared_ptr<const std::string>>& preloadedFonts() {
 
 std::string fontKey(const std::string& address) { return io_game_folder() + '\n' + address; }
 
+// The bytes of font files while a font of them lives, by game folder and
+// address.
+std::map<std::string, std::weak_ptr<const std::string>>& sharedFonts() {
+  static std::map<std::string, std::weak_ptr<const std::string>> shared;
+  return shared;
+}
+
 // The bytes of a font file, shared by the fonts loaded from the same address
 // of the same game folder while one of them lives: the menu's two sizes and
 // the game's font read and inflate the file once.
 std::shared_ptr<const std::string> fontBytes(const std::string& address) {
-  static std::map<std::string, std::weak_ptr<const std::string>> shared;
   const std::string key = fontKey(address);
-  std::weak_ptr<const std::string>& slot = shared[key];
+  std::weak_ptr<const std::string>& slot = sharedFonts()[key];
   std::shared_ptr<const std::string> kept = slot.lock();
   const auto preloaded = preloadedFonts().find(key);
   if (preloaded != preloadedFonts().end()) {
@@ -264,6 +275,12 @@ void gfx_preload_font(const std::string& address) {
     // A file that does not read is read again by the load, which logs it.
     if (readWhole(address, *bytes)) preloadedFonts()[key] = std::move(bytes);
   });
+}
+
+void font_forget_loads() {
+  loggedMissing().clear();
+  sharedFonts().clear();
+  preloadedFonts().clear();
 }
 
 Font gfx_load_image_font(const std::string& address, int size, int style) {

@@ -40,9 +40,14 @@ constexpr int64_t kMaxImagePixels = int64_t{kMaxImageSide} * kMaxImageSide;
 
 bool gAutoCenter = false;
 
-void logMissingOnce(const std::string& address) {
+// Addresses already logged as not loaded.
+std::set<std::string>& loggedMissing() {
   static std::set<std::string> logged;
-  if (logged.insert(address).second) io_print("picture not loaded: " + address);
+  return logged;
+}
+
+void logMissingOnce(const std::string& address) {
+  if (loggedMissing().insert(address).second) io_print("picture not loaded: " + address);
 }
 
 // Exact black becomes transparent (pictures without their own alpha only).
@@ -383,6 +388,12 @@ void gfx_preload_images(const std::vector<TImageLoad>& loads) {
     for (size_t i = 0; i < copies.size(); ++i)
       if (made[i].built.image) preloadedPictures().insert_or_assign(keys[i], std::move(made[i]));
   });
+}
+
+void image_forget_loads() {
+  loggedMissing().clear();
+  decodedFiles().clear();
+  preloadedPictures().clear();
 }
 
 void gfx_set_auto_center_handle(int on) { gAutoCenter = on != 0; }

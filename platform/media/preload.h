@@ -12,3 +12,9 @@ void media_preload(std::function<void()> job);
 // Returns once every job given so far has run (the game thread, before a load
 // takes what they made).
 void media_preload_wait();
+
+// Each kind forgets what its loads keep from one to the next (for
+// media_forget_loads in platform/headless.h, while no preload runs).
+void image_forget_loads();
+void font_forget_loads();
+void snd_forget_loads();

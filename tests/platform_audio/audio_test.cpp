@@ -13,6 +13,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
 #include "platform/media/preload.h"
@@ -31,6 +32,7 @@ protected:
     io_set_print_capture([this](const std::string& line) { printed.push_back(line); });
   }
   void TearDown() override {
+    media_forget_loads();
     io_set_print_capture(nullptr);
     snd_set_log(false);
   }
@@ -280,6 +282,21 @@ TEST_F(AudioTest, LoadsAfterAPreloadJobThatThrewReadTheirFilesThemselves) {
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0].rfind("sound not loaded: " + paths[1] + " (", 0), 0u);
   EXPECT_EQ(printed[1], "sound not loaded: " + paths[2] + " (file not found)");
+}
+
+// Between tests, what loads keep is forgotten: sounds load as when the
+// program starts.
+TEST_F(AudioTest, AfterMediaForgetLoadsSoundsLoadAsAtTheStart) {
+  const Sound first = load("a.ogg", make_ogg_bytes(22050, 1, 3000));
+  EXPECT_FALSE(snd_load_sound("sounds\\gone.wav", 0));
+  EXPECT_FALSE(snd_load_sound("sounds\\gone.wav", 0));
+  media_forget_loads();
+  const Sound again = snd_load_sound("sounds\\a.ogg", 0);
+  EXPECT_FALSE(snd_load_sound("sounds\\gone.wav", 0));
+  ASSERT_TRUE(first && again);
+  EXPECT_NE(again, first) << "decoded anew";
+  EXPECT_EQ(printed, std::vector<std::string>(2, "sound not loaded: sounds\\gone.wav (file not found)"))
+      << "once before, once after";
 }
 
 TEST_F(AudioTest, AFileLoadedAgainUnchangedIsNotDecodedAgain) {

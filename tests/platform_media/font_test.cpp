@@ -186,6 +186,30 @@ TEST_F(FontTest, BrokenOrMissingFontFilesGiveNoFontAndAreLoggedOnce) {
   EXPECT_EQ(lines[0], "font not loaded: " + garbage);
 }
 
+// Between tests, what loads keep is forgotten: fonts load as when the
+// program starts.
+TEST_F(FontTest, AfterMediaForgetLoadsFontsLoadAsAtTheStart) {
+  const std::string held = fontFile();
+  const std::string preloaded = put("preloaded.ttf", dir.read("font.ttf"));
+  const std::string missing = dir.file("missing.otf");
+  std::vector<std::string> lines;
+  io_set_print_capture([&](const std::string& line) { lines.push_back(line); });
+  const Font first = gfx_load_image_font(held, 24, 1);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(gfx_load_image_font(missing, 24, 1));
+  EXPECT_FALSE(gfx_load_image_font(missing, 24, 1));
+  gfx_preload_font(preloaded);
+  media_forget_loads();
+  put("font.ttf", "OTTO no font any more");
+  put("preloaded.ttf", "OTTO no font any more");
+  EXPECT_FALSE(gfx_load_image_font(held, 24, 1)) << "not the bytes of the font held";
+  EXPECT_FALSE(gfx_load_image_font(preloaded, 24, 1)) << "not the bytes of the preload";
+  EXPECT_FALSE(gfx_load_image_font(missing, 24, 1));
+  io_set_print_capture(nullptr);
+  EXPECT_EQ(lines, (std::vector<std::string>{"font not loaded: " + missing, "font not loaded: " + held,
+                                             "font not loaded: " + preloaded, "font not loaded: " + missing}));
+}
+
 TEST_F(FontTest, TextWithoutADisplayOrAtNoPlaceIsLoggedAsNotDrawn) {
   gfx_set_image_font(gfx_stub_font(24));
   gfx_draw_text("A", NAN, 0);

@@ -19,6 +19,7 @@ protected:
     headless_init();
   }
   void TearDown() override {
+    media_forget_loads();
     headless_shutdown();
     sys_clock_use_virtual(false);
   }

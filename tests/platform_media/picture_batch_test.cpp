@@ -174,4 +174,28 @@ TEST_F(PictureBatchTest, APreloadedBatchLoadsAsWithoutThePreload) {
   EXPECT_EQ(taken->FramePixels(0), quad);
 }
 
+// Between tests, what loads keep is forgotten: pictures load as when the
+// program starts.
+TEST_F(PictureBatchTest, AfterMediaForgetLoadsPicturesLoadAsAtTheStart) {
+  const std::string held = put("held.png", make_png_solid(2, 2, PngFormat::rgba, 0xFF204060u));
+  const std::string preloaded = put("preloaded.png", make_png_solid(2, 2, PngFormat::rgba, 0xFF406080u));
+  const std::string missing = dir.file("gone.png");
+  std::vector<std::string> lines;
+  io_set_print_capture([&](const std::string& line) { lines.push_back(line); });
+  const Image first = gfx_load_image(held, 0);  // held while it loads again
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(gfx_load_image(missing, 0));
+  EXPECT_FALSE(gfx_load_image(missing, 0));
+  const int64_t decodedBefore = headless_pictures_decoded();
+  gfx_preload_images({{nullptr, preloaded, 0}});
+  media_forget_loads();
+  EXPECT_EQ(headless_pictures_decoded(), decodedBefore + 1) << "the preload has run";
+  EXPECT_TRUE(gfx_load_image(held, 0));
+  EXPECT_TRUE(gfx_load_image(preloaded, 0));
+  EXPECT_FALSE(gfx_load_image(missing, 0));
+  io_set_print_capture(nullptr);
+  EXPECT_EQ(headless_pictures_decoded(), decodedBefore + 3) << "each file decoded anew";
+  EXPECT_EQ(lines, std::vector<std::string>(2, "picture not loaded: " + missing)) << "once before, once after";
+}
+
 }  // namespace

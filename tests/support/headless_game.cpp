@@ -23,6 +23,7 @@ void HeadlessGameTest::SetUp() {
 }
 
 void HeadlessGameTest::TearDown() {
+  media_forget_loads();  // a preload still running reads the game folder
   sys_set_exit_hook(nullptr);
   io_set_print_capture(nullptr);
   resetGameGlobals();
