@@ -18,11 +18,18 @@ constexpr const char* kListNotWrittenText = "Die Profilliste konnte nicht gespei
 
 std::string listPath() { return gSettings->profilesFilePath(); }
 
+// The list file's bytes, noted as the last read of it; false when it cannot
+// be read.
+bool readListBytes(std::string& bytes) {
+  if (!io_read_whole_file(listPath(), bytes)) return false;
+  gSettings->noteProfileListBytes(bytes);
+  return true;
+}
+
 // The list file's valid names, or false when it cannot be read.
 bool readListFile(ProfileListRead& read) {
   std::string bytes;
-  if (!io_read_whole_file(listPath(), bytes)) return false;
-  gSettings->noteProfileListBytes(bytes);
+  if (!readListBytes(bytes)) return false;
   read = readProfileList(bytes);
   for (const int line : read.skippedLines)
     io_print("profiles.txt: line " + std::to_string(line) + " is no profile name, skipped");
@@ -50,7 +57,7 @@ bool writeListFile(const std::string& text, bool ready) {
 bool listWithoutSlot(int32_t slot, const std::string& name, const std::vector<std::string>& left,
                      std::string& text) {
   std::string bytes;
-  if (!io_read_whole_file(listPath(), bytes)) {
+  if (!readListBytes(bytes)) {
     if (io_file_type(listPath()) != kFileTypeNone) {
       io_print("profiles.txt cannot be read, so it is not replaced");
       sys_show_error_box(gAppTitle, kListNotWrittenText);
@@ -59,7 +66,6 @@ bool listWithoutSlot(int32_t slot, const std::string& name, const std::vector<st
     text = profileListText(left);
     return true;
   }
-  gSettings->noteProfileListBytes(bytes);
   const ProfileListRead read = readProfileList(bytes);
   if (static_cast<size_t>(slot) >= read.names.size() || read.names[slot] != name) {
     io_print("profiles.txt no longer lists " + name + " there, so it is not replaced");
@@ -137,9 +143,7 @@ ProfileWrite TMenu::writeProfile(const std::string& name) {
   // game last had, before the list is read, so the name joins that list.
   const bool ready = gSettings->readyToWrite();
   std::string bytes;
-  if (io_read_whole_file(listPath(), bytes)) {
-    gSettings->noteProfileListBytes(bytes);
-  } else if (io_file_type(listPath()) != kFileTypeNone) {
+  if (!readListBytes(bytes) && io_file_type(listPath()) != kFileTypeNone) {
     // Sound: a list that is there but cannot be read is never replaced: the
     // new name alone would take the place of every profile in it.
     io_print("profiles.txt cannot be read, so it is not replaced");
