@@ -42,6 +42,11 @@ protected:
     return shown;
   }
   std::string userFolder() const { return user.file("TesmarGames/Glimmerhold"); }
+  void openTheInGameMenu() {
+    headless_key_tap(kVkEscape);
+    frames(2);
+    ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+  }
 
   static constexpr const char* kNotSaved = "Das Spiel konnte nicht gespeichert werden.";
 };
@@ -206,9 +211,7 @@ TEST_F(AutoSaveTest, AFolderDeletedDuringPlayIsMadeAgainAndLockedAgain) {
               testing::EndsWith("Glimmerhold läuft bereits. Ein zweites Spiel kann nicht gestartet werden.\n"));
 
   std::filesystem::remove_all(userFolder());
-  headless_key_tap(kVkEscape);
-  frames(2);
-  ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+  ASSERT_NO_FATAL_FAILURE(openTheInGameMenu());
   clickLayout(640, 450);  // main menu
   ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
   clickLayout(540, 450);  // Yes
@@ -231,11 +234,6 @@ protected:
     user.write("TesmarGames/Glimmerhold/profiles.txt", kList);
     user.write("TesmarGames/Glimmerhold/settings.txt", "1\r\n3\r\n4\r\n");
   }
-  void passTheLogos() {
-    headless_set_frame_step_ms(16);
-    for (int ms = 0; ms < 6500 && gGameState == kStateLogos; ms += 16) frame();
-    ASSERT_EQ(gGameState, kStateMenu);
-  }
   void pressPlay() {
     headless_click_layout(350, 400);
     for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
@@ -247,11 +245,6 @@ protected:
     frames(2);
     headless_release(kMouseLeft);
     frames(2);
-  }
-  void openTheInGameMenu() {
-    headless_key_tap(kVkEscape);
-    frames(2);
-    ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
   }
 };
 

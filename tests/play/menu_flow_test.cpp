@@ -45,10 +45,6 @@ protected:
     headless_click_layout(638, 576);
     for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
   }
-  void passTheLogos() {
-    for (int ms = 0; ms < 6500 && gGameState == kStateLogos; ms += 16) frame();
-    ASSERT_EQ(gGameState, kStateMenu);
-  }
 };
 
 TEST_F(MenuFlowTest, ANewPlayerReachesTheIntroOfANewGame) {

@@ -76,6 +76,13 @@ protected:
     for (int i = 0; i < n; ++i) frame();
   }
 
+  // 16 ms frames until the logos have given way to the menu.
+  void passTheLogos() {
+    headless_set_frame_step_ms(16);
+    for (int ms = 0; ms < 6500 && gGameState == kStateLogos; ms += 16) frame();
+    ASSERT_EQ(gGameState, kStateMenu);
+  }
+
   // A new game chosen in the menu, set up by the next draw, its intro ended.
   void startNewGame() {
     gGameState = kStateMenu;
