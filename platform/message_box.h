@@ -6,7 +6,8 @@
 #include <string>
 
 // Shows a modal error box with the title and the text and returns when the
-// player closes it. Does nothing (returns at once) without a desktop, with
+// player closes it. Once the display is open the box is the game window's
+// child (it stays above the window). Does nothing (returns at once) without a desktop, with
 // the headless backend or with SDL's dummy video driver (tests).
 void sys_show_error_box(const std::string& title, const std::string& text);
 
@@ -15,6 +16,8 @@ void sys_show_error_box(const std::string& title, const std::string& text);
 // waits), then shows the error box, then ends without writing it again.
 [[noreturn]] void sys_fail_with_error_box(const std::string& title, const std::string& text, int status);
 
-// Tests: `hook` is called with the title and the text each time a box is
-// asked for, before it is shown (or not). An empty function removes it.
-void sys_set_error_box_hook(std::function<void(const std::string&, const std::string&)> hook);
+// Tests: `hook` is called with the title, the text and whether the box is
+// given the game's open window as its parent, each time a box is asked for,
+// before it is shown (or not). An empty function removes it.
+using ErrorBoxHook = std::function<void(const std::string& title, const std::string& text, bool onWindow)>;
+void sys_set_error_box_hook(ErrorBoxHook hook);

@@ -5,21 +5,32 @@
 #include <cstring>
 
 #include "platform/headless.h"
+#include "platform/media/media_backend.h"
 #include "platform/system.h"
 
 namespace {
-std::function<void(const std::string&, const std::string&)>& boxHook() {
-  static std::function<void(const std::string&, const std::string&)> hook;
+ErrorBoxHook& boxHook() {
+  static ErrorBoxHook hook;
   return hook;
+}
+
+// The game's open window, or nullptr before the display is open (and with
+// the headless backend, whose renderer draws into a surface).
+SDL_Window* openWindow() {
+  SDL_Renderer* renderer = media_renderer();
+  return renderer ? SDL_RenderGetWindow(renderer) : nullptr;
 }
 }  // namespace
 
 void sys_show_error_box(const std::string& title, const std::string& text) {
-  if (boxHook()) boxHook()(title, text);
+  // A box that is the window's child stays above it: a click on the game
+  // cannot bury the box that the game waits for.
+  SDL_Window* parent = openWindow();
+  if (boxHook()) boxHook()(title, text, parent != nullptr);
   if (gfx_backend_is_headless()) return;
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "dummy") == 0) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
 }
 
 void sys_fail_with_error_box(const std::string& title, const std::string& text, int status) {
@@ -28,6 +39,4 @@ void sys_fail_with_error_box(const std::string& title, const std::string& text, 
   sys_fail("", status);
 }
 
-void sys_set_error_box_hook(std::function<void(const std::string&, const std::string&)> hook) {
-  boxHook() = std::move(hook);
-}
+void sys_set_error_box_hook(ErrorBoxHook hook) { boxHook() = std::move(hook); }

@@ -9,6 +9,7 @@
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/message_box.h"
 
 #include <SDL.h>
 
@@ -42,6 +43,21 @@ TEST_F(SdlSmokeTest, WindowOpensDrawsAndCloses) {
   EXPECT_EQ(inp_app_terminate_requested(), 0);
   gfx_close_display();
   EXPECT_EQ(gfx_display_open(), 0);
+}
+
+// An error box is the open window's child, so that a click on the game
+// cannot raise the window over it; before the display opens (the start-up
+// refusals) and after it closes it has no parent.
+TEST_F(SdlSmokeTest, AnErrorBoxIsGivenTheOpenWindow) {
+  std::vector<bool> onWindow;
+  sys_set_error_box_hook([&](const std::string&, const std::string&, bool parent) { onWindow.push_back(parent); });
+  sys_show_error_box("Glimmerhold", "before");
+  ASSERT_EQ(gfx_open_display(320, 200, 0, 60, 0), 1);
+  sys_show_error_box("Glimmerhold", "open");
+  gfx_close_display();
+  sys_show_error_box("Glimmerhold", "after");
+  sys_set_error_box_hook(nullptr);
+  EXPECT_EQ(onWindow, (std::vector<bool>{false, true, false}));
 }
 
 // The dummy driver's desktop is 1024x768: the 1280-wide layout would be

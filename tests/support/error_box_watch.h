@@ -19,7 +19,7 @@ public:
   };
 
   ErrorBoxWatch() {
-    sys_set_error_box_hook([this](const std::string&, const std::string& text) {
+    sys_set_error_box_hook([this](const std::string&, const std::string& text, bool) {
       boxes.push_back({text, testing::internal::GetCapturedStderr()});
       testing::internal::CaptureStderr();
     });
