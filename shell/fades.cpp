@@ -55,8 +55,10 @@ bool TGame::loadFadeTarget() {
   }
   const int32_t id = gFadeTargetId;
   if (gFadeTargetKind == kFadeToLocation) {
-    // A level that cannot be read leaves the player where they are, with the
-    // model still naming the location on screen; the cover is taken away.
+    // Sound: a level that cannot be read leaves the player where they are,
+    // with the model still naming the location on screen, and runs no entry
+    // rules; recording the requested id with the old location's data would
+    // put the player in a place whose hotspots and rules do not match.
     if (myScene->nextScene(id) != kLevelRead) {
       io_print("location " + txt_from_int(id) + " not entered: its level file was not read");
       return false;

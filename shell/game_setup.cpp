@@ -29,8 +29,9 @@ constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen wer
 
 std::string profileSavePath() { return gSettings->saveFilePath(gProfile->playerName); }
 
-// The location a game starts in could not be read: the player is told and
-// the menu stays.
+// Sound: the location a game starts in could not be read: the player is told
+// and the menu stays. Playing on would leave no location on screen, and the
+// next autosave would write a game that can never be continued.
 void reportFirstLocationNotRead(int32_t id) {
   const std::string file = "levels\\" + levelFileName(id);
   io_print("game not set up: level file not read: " + file);

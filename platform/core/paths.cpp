@@ -59,6 +59,9 @@ std::string io_game_folder() {
 
 void io_set_game_folder(const std::string& folder) { gameFolder() = normalise(folder); }
 
+// Sound: relative paths are the executable's folder, not the working folder
+// the game was started in, so that the game finds its folder however it is
+// started (a desktop launcher, another folder in a terminal).
 void io_use_executable_folder() {
   char buf[PATH_MAX];
   const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
