@@ -54,8 +54,8 @@ FuzzFactory& factory() {
 void fuzz_put(const std::string& name, std::string bytes) { factory().files[name] = std::move(bytes); }
 
 const std::string& fuzz_folder() {
-  static TempDir* dir = new TempDir;  // left for the process's end
-  static const std::string path = dir->path().string();
+  static const TempDir dir;  // removed at the process's end
+  static const std::string path = dir.path().string();
   return path;
 }
 

@@ -31,7 +31,8 @@ void fuzz_check(bool ok, const char* what);
 // Makes "fuzz::<name>" a read stream over `bytes` (until it is put again).
 void fuzz_put(const std::string& name, std::string bytes);
 
-// A folder of the process's own for inputs that must be files, made once.
+// A folder of the process's own for inputs that must be files, made once
+// and removed with everything in it at the process's end.
 const std::string& fuzz_folder();
 // Writes the bytes to fuzz_folder() + "/" + name; returns that path.
 std::string fuzz_write_file(const std::string& name, std::string_view bytes);
