@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(AutoSaveTest, ATickComesOnceASecondHasPassed) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   struct Case {
     float last, t;
     int32_t ticks;
@@ -70,7 +70,7 @@ TEST_F(AutoSaveTest, ATickComesOnceASecondHasPassed) {
 
 TEST_F(AutoSaveTest, TheFirstTickComesInTheFirstLocationFrame) {
   ASSERT_EQ(gAutoSaveLastTick, 0.0f);
-  startNewGame();  // the intro's frames are no location frames
+  ASSERT_NO_FATAL_FAILURE(startNewGame());  // the intro's frames are no location frames
   EXPECT_EQ(gAutoSaveTicks, 0);
   frame();
   EXPECT_EQ(gAutoSaveTicks, 1);
@@ -84,7 +84,7 @@ TEST_F(AutoSaveTest, WhatTheSaveRecords) {
     int32_t savedType, savedId;
     const char* line;
   };
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   for (const Case& c : {Case{"hidden objects entered from 36", 2, 44, 36, 3, 36, "autosave now ho"},
                         Case{"hidden objects entered from 12", 2, 44, 12, 0, 12, "autosave now ho"},
                         Case{"adventure", 0, 12, 5, 0, 12, "autosave now normal"},
@@ -111,7 +111,7 @@ TEST_F(AutoSaveTest, WhatTheSaveRecords) {
 }
 
 TEST_F(AutoSaveTest, AFailedSaveIsTriedAgainAtTheNextTick) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   std::filesystem::create_directories(savePath());  // a folder where the save goes
   gAutoSaveTicks = 59;
   gAutoSaveLastTick = 0.0f;
@@ -136,7 +136,7 @@ TEST_F(AutoSaveTest, AFailedSaveIsTriedAgainAtTheNextTick) {
 // 60th tick, once more at the next, then a minute later; the autosave's
 // failure is logged once. A save that works ends the run of failures.
 TEST_F(AutoSaveTest, ASaveThatKeepsFailingIsTriedOnceAMinute) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   std::filesystem::create_directories(savePath());
   gAutoSaveTicks = 59;
   gAutoSaveLastTick = 0.0f;
@@ -159,7 +159,7 @@ TEST_F(AutoSaveTest, ASaveThatKeepsFailingIsTriedOnceAMinute) {
 }
 
 TEST_F(AutoSaveTest, AHiddenObjectLocationWithoutAWayInIsNotSaved) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGameLogic->currentSceneType = 2;
   gGameLogic->currentSceneID = 44;
   gGameLogic->previousScene = -1;
@@ -172,7 +172,7 @@ TEST_F(AutoSaveTest, AHiddenObjectLocationWithoutAWayInIsNotSaved) {
 }
 
 TEST_F(AutoSaveTest, TheCountRunsOnlyInLocationsAndSurvivesANewGame) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gAutoSaveTicks = 0;
   for (int n = 0; n < 5; ++n) {
     sys_clock_advance_ms(1000);
@@ -187,7 +187,7 @@ TEST_F(AutoSaveTest, TheCountRunsOnlyInLocationsAndSurvivesANewGame) {
     frame();
   }
   EXPECT_EQ(gAutoSaveTicks, 5);  // minigame frames do not count
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   sys_clock_advance_ms(1000);
   frame();
   EXPECT_EQ(gAutoSaveTicks, 6);  // a new game does not reset it
@@ -196,8 +196,8 @@ TEST_F(AutoSaveTest, TheCountRunsOnlyInLocationsAndSurvivesANewGame) {
 // autosave, which saves there whole; the lock is taken on the new folder, so
 // a second copy is still refused; the exit's save makes it again too.
 TEST_F(AutoSaveTest, AFolderDeletedDuringPlayIsMadeAgainAndLockedAgain) {
-  startNewGame();
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   std::filesystem::remove_all(userFolder());
   EXPECT_EQ(playCountingNotSavedCaptions(61), 0);
   const TGameLoadResult saved = loadGameLogicFile(savePath());
@@ -250,10 +250,10 @@ protected:
 
 TEST_F(AutoSaveOfAFullListTest, AFolderDeletedDuringPlayGetsItsListAndSettingsBack) {
   writeSave(7);
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   ASSERT_EQ(gMenuScreen, kMenuMain);
   pressPlay();
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   openTheInGameMenu();
   slide(637, 317);        // music 5
   clickLayout(640, 227);  // Resume
@@ -273,7 +273,7 @@ TEST_F(AutoSaveOfAFullListTest, AFolderDeletedDuringPlayGetsItsListAndSettingsBa
 
   resetGameGlobals();  // the next start
   startGame();
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/profiles.txt"), kList);
   ASSERT_EQ(gMenuScreen, kMenuMain);
   EXPECT_EQ(gGame->myMenu->menuProfile[0].name, "Anna");
@@ -316,8 +316,8 @@ TEST_F(AutoSaveTest, AFolderThatCannotBeWrittenShowsTheCaptionOncePerRunOfFailur
        [&] { setrlimit(RLIMIT_FSIZE, &unlimited); }},
   };
   const sighandler_t before = signal(SIGXFSZ, SIG_IGN);  // the write fails instead
-  startNewGame();
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   EXPECT_EQ(playCountingNotSavedCaptions(61), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -39,8 +39,8 @@ struct WatchedHands : PlayerHands {
 class BoardMinigamesPlayTest : public MinigamePlayTest {};
 
 TEST_F(BoardMinigamesPlayTest, TowersSolvedInFifteenMovesAfterALeaveWithARingInHand) {
-  newGameIn(kLocationChapelInterior);
-  enter(8);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationChapelInterior));
+  ASSERT_NO_FATAL_FAILURE(enter(8));
   const TMiniGameTowers& towers = *gGame->minigameTowers;
 
   // Lift the top ring and leave: it is still carried on coming back.
@@ -48,7 +48,7 @@ TEST_F(BoardMinigamesPlayTest, TowersSolvedInFifteenMovesAfterALeaveWithARingInH
   click(kBackAreaX, kBackAreaY);
   untilNoFade();
   ASSERT_EQ(gGameLogic->currentSceneID, kLocationChapelInterior);
-  enter(8);
+  ASSERT_NO_FATAL_FAILURE(enter(8));
   EXPECT_EQ(towers.pieceInHand, 3);
 
   // The solver sets the ring down and moves fifteen times; the tower stays
@@ -67,10 +67,10 @@ TEST_F(BoardMinigamesPlayTest, TowersSolvedInFifteenMovesAfterALeaveWithARingInH
 
 TEST_F(BoardMinigamesPlayTest, MemoryPairsPlayedByAPlayerWhoRemembersTheFaces) {
   math_set_seed(424242);
-  newGameIn(kLocationCatacombsRoom1);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationCatacombsRoom1));
   const std::vector<int32_t> deal = gGame->minigameMatch->rune;
   gGameLogic->InvetoryObject[83].taken = 1;  // the runes, found elsewhere
-  enter(11);
+  ASSERT_NO_FATAL_FAILURE(enter(11));
   useItemOnBoard(83);
   ASSERT_EQ(gGameLogic->logicMinigame[11].sceneMayBePlayed, 1);
 
@@ -83,13 +83,13 @@ TEST_F(BoardMinigamesPlayTest, MemoryPairsPlayedByAPlayerWhoRemembersTheFaces) {
   // The same seed deals the same board in a new game.
   untilNoFade();
   math_set_seed(424242);
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   EXPECT_EQ(gGame->minigameMatch->rune, deal);
 }
 
 TEST_F(BoardMinigamesPlayTest, SafeFilledCoinByCoinLeadsOnToTheSafeRoom) {
-  newGameIn(kLocationCaveTunnel2);
-  enter(12);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationCaveTunnel2));
+  ASSERT_NO_FATAL_FAILURE(enter(12));
   // Coin 7 (the middle of its table place) into the compartment of coin 3:
   // back on the table.
   click(292, 312);
@@ -104,9 +104,9 @@ TEST_F(BoardMinigamesPlayTest, SafeFilledCoinByCoinLeadsOnToTheSafeRoom) {
 }
 
 TEST_F(BoardMinigamesPlayTest, LaboratoryFromTheFourItemsThroughASaveToTheAcid) {
-  newGameIn(kLocationLabTable);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationLabTable));
   for (int32_t item : {90, 91, 92, 93}) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
-  enter(13);
+  ASSERT_NO_FATAL_FAILURE(enter(13));
   const TMiniGameLab* lab = gGame->minigameLab.get();
   useItemOnBoard(91);
   useItemOnBoard(93);
@@ -117,9 +117,9 @@ TEST_F(BoardMinigamesPlayTest, LaboratoryFromTheFourItemsThroughASaveToTheAcid) 
   // Left, saved and continued: what was used stays used.
   click(kBackAreaX, kBackAreaY);
   untilNoFade();
-  saveAndContinue();
+  ASSERT_NO_FATAL_FAILURE(saveAndContinue());
   ASSERT_EQ(gGameLogic->currentSceneID, kLocationLabTable);
-  enter(13);
+  ASSERT_NO_FATAL_FAILURE(enter(13));
   lab = gGame->minigameLab.get();
   EXPECT_EQ(lab->pahar[0].isFill, 1);
   EXPECT_NE(drawnAt("minigames/13/hint_490_381.png").first, -1);
@@ -138,9 +138,9 @@ TEST_F(BoardMinigamesPlayTest, LaboratoryFromTheFourItemsThroughASaveToTheAcid) 
 }
 
 TEST_F(BoardMinigamesPlayTest, SeasonsUnlockedByTheCrossThroughASaveThenSolved) {
-  newGameIn(kLocationCatacombsRoom2);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationCatacombsRoom2));
   gGameLogic->InvetoryObject[79].taken = 1;  // the cross, found elsewhere
-  enter(10);
+  ASSERT_NO_FATAL_FAILURE(enter(10));
   // Rune 0 on its start place (the middle of place 6).
   auto pressRuneZero = [&] { click(898 + 29, 171 + 30); };
   pressRuneZero();  // locked: nothing moves
@@ -149,8 +149,8 @@ TEST_F(BoardMinigamesPlayTest, SeasonsUnlockedByTheCrossThroughASaveThenSolved) 
   EXPECT_NE(drawnAt("minigames/10/cruce.png").first, -1);
   click(kBackAreaX, kBackAreaY);
   untilNoFade();
-  saveAndContinue();
-  enter(10);
+  ASSERT_NO_FATAL_FAILURE(saveAndContinue());
+  ASSERT_NO_FATAL_FAILURE(enter(10));
   EXPECT_EQ(drawnAt("minigames/10/cruce.png").first, 544);
 
   snd_set_log(true);
@@ -163,8 +163,8 @@ TEST_F(BoardMinigamesPlayTest, SeasonsUnlockedByTheCrossThroughASaveThenSolved) 
 }
 
 TEST_F(BoardMinigamesPlayTest, PicturePuzzleDoorsCloseOnAWrongArrangementAndOpenOnTheRightOne) {
-  newGameIn(kLocationChapelInterior);
-  enter(9);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationChapelInterior));
+  ASSERT_NO_FATAL_FAILURE(enter(9));
   auto pullLever = [&] { click(930, 360); };
   auto seconds = [&](int32_t n) { ticks(n * 1000 / kFrameMs); };
 

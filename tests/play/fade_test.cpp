@@ -15,7 +15,7 @@ TEST_F(FadeTest, BlackCoversInFortyOneFramesAndGreysInAHundredAndOne) {
     int32_t colour;
     int frames;
   };
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   for (const Case& c : {Case{0, 41}, Case{255, 101}, Case{1, 101}}) {
     SCOPED_TRACE(c.colour);
     const int32_t target = gGameLogic->currentSceneID == 1 ? 7 : 1;
@@ -34,7 +34,7 @@ TEST_F(FadeTest, BlackCoversInFortyOneFramesAndGreysInAHundredAndOne) {
 }
 
 TEST_F(FadeTest, ASecondRequestStartsTheCoverAgainWithTheNewTarget) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   requestFade(kFadeToLocation, 1);
   frames(10);
   requestFade(kFadeToLocation, 7);  // while covering
@@ -53,7 +53,7 @@ TEST_F(FadeTest, TargetsThatDoNotExistAreRefused) {
     int32_t kind, id;
     const char* line;
   };
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   for (const Case& c : {Case{kFadeToLocation, 86, "fade refused: there is no location 86"},
                         Case{kFadeToLocation, -1, "fade refused: there is no location -1"},
                         Case{kFadeToMinigame, 4, "fade refused: there is no minigame 4"},
@@ -73,7 +73,7 @@ TEST_F(FadeTest, TargetsThatDoNotExistAreRefused) {
 }
 
 TEST_F(FadeTest, AnotherKindCoversAndUncoversWithoutLoading) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   const TScene* scene = gGame->myScene.get();
   requestFade(2, 1);
   EXPECT_EQ(framesWhileFadeState(kFadeCovering), 41);
@@ -85,7 +85,7 @@ TEST_F(FadeTest, AnotherKindCoversAndUncoversWithoutLoading) {
 }
 
 TEST_F(FadeTest, ALevelThatCannotBeReadKeepsThePlayerWhereTheyAre) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   requestFade(kFadeToLocation, 50);
   EXPECT_EQ(framesWhileFadeState(kFadeCovering), 41);
   EXPECT_EQ(gGameLogic->currentSceneID, 0);
@@ -95,7 +95,7 @@ TEST_F(FadeTest, ALevelThatCannotBeReadKeepsThePlayerWhereTheyAre) {
 }
 
 TEST_F(FadeTest, EnteringAMinigameMakesItTheSceneOnScreen) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   requestFade(kFadeToMinigame, 5);
   EXPECT_EQ(framesWhileFadeState(kFadeCovering), 41);
   EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
@@ -104,7 +104,7 @@ TEST_F(FadeTest, EnteringAMinigameMakesItTheSceneOnScreen) {
 }
 
 TEST_F(FadeTest, MinigamePicturesAreDroppedWhenTheUncoveringEnds) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   requestFade(kFadeToMinigame, 5);
   framesWhileFadeState(kFadeCovering);
   framesWhileFadeState(kFadeUncovering);
@@ -123,7 +123,7 @@ TEST_F(FadeTest, MinigamePicturesAreDroppedWhenTheUncoveringEnds) {
 // the player stays in the minigame, which keeps its pictures.
 TEST_F(FadeTest, AFinishedMinigameThatCannotBeLeftKeepsItsPictures) {
   game.write("graphics.zip", make_zip_bytes({{"graphics/gui/navdown.png", make_png_solid(4, 4, PngFormat::rgba, 0xFF102030u)}}));
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   requestFade(kFadeToMinigame, kMinigameFrontDoor);
   framesWhileFadeState(kFadeCovering);
   framesWhileFadeState(kFadeUncovering);
@@ -147,7 +147,7 @@ TEST_F(FadeTest, TheCoverFillsTheWholeDisplayInBothModes) {
     SCOPED_TRACE(c.width);
     gfx_open_display(c.width, 768, 32, 60, 0);
     gScreenOffsetX = c.offset;
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     requestFade(kFadeToLocation, 1, c.colour);
     frames(3);
     const std::vector<DrawCall>& draws = headless_frame_draws();
@@ -167,7 +167,7 @@ TEST_F(FadeTest, TheCoverFillsTheWholeDisplayInBothModes) {
 
 TEST_F(FadeTest, TheCursorIsHiddenWhileCoveringAndOverTheCoverWhileUncovering) {
   game.write("cursor.png", make_png_solid(8, 8, PngFormat::rgba, 0xffffffff));
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGame->myGui->imageCursor = gfx_load_image("cursor.png", -1);
   ASSERT_NE(gGame->myGui->imageCursor, nullptr);
   headless_move_mouse(300, 200);

@@ -77,7 +77,7 @@ TEST_F(GameStatesTest, TheIntroEndsOnItsSeventeenthLineWithTheGameFont) {
 }
 
 TEST_F(GameStatesTest, APressInTheOutroReturnsToTheMenuWithThePointerShown) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGameState = kStateOutro;
   frames(3);
   EXPECT_EQ(gGameState, kStateOutro);
@@ -90,7 +90,7 @@ TEST_F(GameStatesTest, APressInTheOutroReturnsToTheMenuWithThePointerShown) {
 }
 
 TEST_F(GameStatesTest, TheEndOfTheStoryOpensTheOutroOnce) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   frame();
   EXPECT_EQ(gGameState, kStatePlay);
   gStory->currentDialogID = 34;
@@ -100,12 +100,12 @@ TEST_F(GameStatesTest, TheEndOfTheStoryOpensTheOutroOnce) {
 }
 
 TEST_F(GameStatesTest, AGameStartedAfterTheEndIsNotEndedAtOnce) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gStory->currentDialogID = 34;
   frame();
   ASSERT_EQ(gGameState, kStateOutro);
 
-  startNewGame();  // a new game in the same run
+  ASSERT_NO_FATAL_FAILURE(startNewGame());  // a new game in the same run
   frames(2);
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gStory->currentDialogID, -1);
@@ -223,7 +223,7 @@ TEST_F(GameStatesTest, ALocationThatCannotBeReadKeepsTheMenu) {
 
 TEST_F(GameStatesTest, ANewGameSetsAnUnreadableSaveAside) {
   user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged");
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   EXPECT_EQ(io_file_type(savePath()), 0);
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged");
 }
@@ -236,7 +236,7 @@ TEST_F(GameStatesTest, ANewGameSetsWhatIsNoFileAsideUnread) {
     SCOPED_TRACE(kind.what);
     kind.make(savePath());
     printed.clear();
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     EXPECT_EQ(io_file_type(savePath()), 0);
     EXPECT_EQ(io_file_type(savePath() + ".bad"), 3);
     EXPECT_TRUE(printedStarting("unreadable save file set aside: " + savePath() + ".bad: "));
@@ -253,10 +253,10 @@ TEST_F(GameStatesTest, ANewGameSetsWhatIsNoFileAsideUnread) {
 // is set aside beside the first, and the start-up clean-up keeps both.
 TEST_F(GameStatesTest, ASecondUnreadableSaveIsSetAsideBesideTheFirst) {
   user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged first");
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged second");
   printed.clear();
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   EXPECT_EQ(io_file_type(savePath()), 0);
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad"), "damaged first");
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo.bad2"), "damaged second");
@@ -270,7 +270,7 @@ TEST_F(GameStatesTest, ASecondUnreadableSaveIsSetAsideBesideTheFirst) {
 TEST_F(GameStatesTest, ANewGameLeavesAReadableSaveInPlace) {
   writeSave(7);
   const std::string before = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), before);
   EXPECT_EQ(io_file_type(savePath() + ".bad"), 0);
 }

@@ -93,14 +93,14 @@ protected:
 };
 
 TEST_F(HudHoverGoldenTest, EveryButtonOfTheBarWithItsAnimation) {
-  newGameIn(kLocationRoadCar);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationRoadCar));
   for (int32_t item : {0, 3, 8}) gGameLogic->InvetoryObject[item].taken = 1;  // found before
   for (const Hover& h : kBar) hover("adventure location", h);
 
-  walkTo(kLocationBedroom2Past);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationBedroom2Past));
   for (const Hover& h : kCrystal) hover("the way back in time", h);
 
-  walkTo(kLocationCarHiddenObjects);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationCarHiddenObjects));
   ASSERT_EQ(gGameLogic->currentSceneType, kSceneTypeHiddenObject);
   for (const Hover& h : kHiddenObjectBar) hover("hidden-object location", h);
   EXPECT_TRUE(matches_golden("hud_hover.txt", trace));

@@ -62,7 +62,7 @@ protected:
 TEST_F(HudIntegrationTest, FindEveryListedObjectTakeTheRewardAndAskForAHint) {
   REQUIRE_GAME_FOLDER();
   gScreenOffsetX = 0;  // the layout's own positions (a 1024-wide display shifts them)
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   TGui& gui = *gGame->myGui;
   ASSERT_EQ(gGuiMode, kGuiModeMessage);  // the first tutorial page
   EXPECT_EQ(gui.animBlueCrystalFillCurrentFrame, kGaugeFull);

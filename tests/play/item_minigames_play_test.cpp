@@ -140,8 +140,8 @@ protected:
 
 TEST_P(ItemMinigamesPlayTest, EnteredUnlockedByItsItemThroughASaveAndSolved) {
   const ItemMinigameCase& c = GetParam();
-  newGameIn(c.location);
-  enter(c.minigame);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(c.location));
+  ASSERT_NO_FATAL_FAILURE(enter(c.minigame));
   const Presses solving = c.solving();
   ASSERT_GE(solving.size(), 2u);
 
@@ -165,9 +165,9 @@ TEST_P(ItemMinigamesPlayTest, EnteredUnlockedByItsItemThroughASaveAndSolved) {
     click(kBackAreaX, kBackAreaY);
     untilNoFade();
     ASSERT_EQ(gGameLogic->currentSceneID, c.location);
-    saveAndContinue();
+    ASSERT_NO_FATAL_FAILURE(saveAndContinue());
     ASSERT_EQ(gGameLogic->currentSceneID, c.location);
-    enter(c.minigame);
+    ASSERT_NO_FATAL_FAILURE(enter(c.minigame));
     EXPECT_TRUE(mayBePlayed());
     EXPECT_EQ(c.itemFlag(), 1);
   }

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(MenuFlowTest, ANewPlayerReachesTheIntroOfANewGame) {
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   ASSERT_EQ(gMenuScreen, kMenuNameEntry);
   typeText("Anna");
   headless_key_tap(kVkReturn);
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(MenuFlowOfAnnaTest, PlayContinuesTheSavedGameWithoutTheIntro) {
   writeSave(7);
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   ASSERT_EQ(gMenuScreen, kMenuMain);
   headless_click_layout(350, 400);
   for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) frame();
@@ -84,7 +84,7 @@ TEST_F(MenuFlowOfAnnaTest, PlayContinuesTheSavedGameWithoutTheIntro) {
 
 TEST_F(MenuFlowOfAnnaTest, AnUnreadableSaveIsRefusedAndANewGameSetsItAside) {
   user.write("TesmarGames/Glimmerhold/saveAnna.bmo", "damaged");
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   clickLayout(350, 400);  // Play: the save is tried and refused
   EXPECT_EQ(gGameState, kStateMenu);
   EXPECT_EQ(gMenuScreen, kMenuMain);
@@ -126,7 +126,7 @@ TEST_F(MenuFlowOfAnnaTest, ASaveThatCannotBeReadIsKeptAsideFromTheNewGamesAutosa
                        std::ifstream in(aside, std::ios::binary);
                        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "older progress");
                      }});
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(save);
@@ -159,7 +159,7 @@ TEST_F(MenuFlowOfAnnaTest, ASaveThatCannotBeReadIsKeptAsideFromTheNewGamesAutosa
 TEST_F(MenuFlowOfAnnaTest, ASaveWhoseLocationIsMissingIsKeptAsideFromTheNewGamesAutosave) {
   writeSave(50);  // the test folder has no level of location 50
   const std::string saved = user.read("TesmarGames/Glimmerhold/saveAnna.bmo");
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   clickLayout(350, 400);  // Play: the save reads, its location does not
   EXPECT_EQ(gGameState, kStateMenu);
   EXPECT_EQ(gMenuScreen, kMenuMain);
@@ -187,7 +187,7 @@ TEST_F(MenuFlowOfAnnaTest, ASaveWhoseLocationIsMissingIsKeptAsideFromTheNewGames
 // player's input at once: a press on Options and the pointer moved away
 // before the next frame still opens the options.
 TEST_F(MenuFlowOfAnnaTest, APressOnOptionsAndAMoveAwayInOneFrameOpensTheOptions) {
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   ASSERT_EQ(gMenuScreen, kMenuMain);
   headless_click_layout(350, 500);  // Options
   headless_move_mouse(1000, 700);

@@ -17,7 +17,7 @@ class MinigameCompletionTest : public PlayTest {
 protected:
   void SetUp() override {
     PlayTest::SetUp();
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     gGameLogic->previousScene = kEnteredFrom;
   }
   // Minigame `id` on screen, open, with nothing pending.

@@ -23,7 +23,7 @@ class MinigameDispatchTest : public PlayTest {
 protected:
   void SetUp() override {
     PlayTest::SetUp();
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
   }
   static void holdAt(int32_t x, int32_t y) {
     headless_move_mouse(x, y);

@@ -22,7 +22,7 @@ class MinigameHudTest : public PlayTest {
 protected:
   void SetUp() override {
     PlayTest::SetUp();
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     gGuiMode = kGuiModeNone;  // past the tutorial pages
   }
   void writeGameFolder() override {
@@ -249,8 +249,8 @@ TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    startNewGame();
-    closeOverlays();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
+    ASSERT_NO_FATAL_FAILURE(closeOverlays());
     std::filesystem::remove_all(savePath());
     std::filesystem::create_directories(savePath());
     const auto askToLeave = [&] {

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(MinigameIntegrationTest, TheFrontDoorLockFromEntryToTheExitConfirmation) {
   REQUIRE_GAME_FOLDER();
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGuiMode = kGuiModeNone;  // the tutorial pages put aside
   requestFade(kFadeToLocation, kFrontDoor);
   untilNoFade();

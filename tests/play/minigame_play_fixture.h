@@ -47,16 +47,16 @@ protected:
     for (int i = 0; i < 200 && gFadeState != kFadeNone; ++i) tick();
   }
   void newGameIn(int32_t location) {
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     gGuiMode = kGuiModeNone;  // the tutorial pages put aside
-    walkTo(location);
+    ASSERT_NO_FATAL_FAILURE(walkTo(location));
   }
   // There, with what its entry opens (a dialogue) clicked through.
   void walkTo(int32_t location) {
     requestFade(kFadeToLocation, location);
     untilNoFade();
     ASSERT_EQ(gGameLogic->currentSceneID, location);
-    closeOverlays();
+    ASSERT_NO_FATAL_FAILURE(closeOverlays());
   }
   // Through the location's hotspot into the minigame. What opens the way is
   // played elsewhere: the test opens it.

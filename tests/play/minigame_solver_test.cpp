@@ -58,9 +58,9 @@ TEST_P(MinigameSolverTest, SolvesItAfterAFewPressesOfAPlayer) {
   const auto& [c, width] = GetParam();
   gfx_open_display(width, 768, 0, 60, 0);
   gScreenOffsetX = (1280 - width) / 2;
-  newGameIn(c.location);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(c.location));
   for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
-  enter(c.minigame);
+  ASSERT_NO_FATAL_FAILURE(enter(c.minigame));
   for (int32_t item : c.items) useItemOnBoard(item);
   for (const Press& at : c.before) click(at.x, at.y);
   ASSERT_EQ(gGameLogic->currentSceneID, c.minigame);
@@ -76,11 +76,11 @@ TEST_P(MinigameSolverTest, SolvesItAfterAFewPressesOfAPlayer) {
 }
 
 TEST_F(MinigamePlayTest, SolverRefusesAMinigameNotOnScreenOrStillWaitingForItsItem) {
-  newGameIn(kLocationCatacombsRoom2);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(kLocationCatacombsRoom2));
   bool solved = true;
   EXPECT_NONFATAL_FAILURE(solved = solveMinigame(10, hands), "minigame 10 is not on screen");
   EXPECT_FALSE(solved);
-  enter(10);
+  ASSERT_NO_FATAL_FAILURE(enter(10));
   solved = true;
   EXPECT_NONFATAL_FAILURE(solved = solveMinigame(10, hands), "minigame 10 still waits for its item");
   EXPECT_FALSE(solved);
@@ -92,9 +92,9 @@ class MinigameSolverAfterStrayPressesTest : public MinigamePlayTest,
 
 TEST_P(MinigameSolverAfterStrayPressesTest, SolvesIt) {
   const SolverCase& c = GetParam();
-  newGameIn(c.location);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(c.location));
   for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
-  enter(c.minigame);
+  ASSERT_NO_FATAL_FAILURE(enter(c.minigame));
   for (int32_t item : c.items) useItemOnBoard(item);
   // Help and reset buttons included; the back area (y > 593) left out.
   std::mt19937 random(static_cast<uint32_t>(1000 + c.minigame));

@@ -27,7 +27,7 @@ TEST_F(MusicTest, TheNextTrackStartsOnTheSixtiethTickAfterTheStop) {
   for (const Case& c :
        {Case{1, "music1_1.ogg"}, Case{2, "music2_2.ogg"}, Case{0, "music0.ogg"}, Case{7, "music0.ogg"}}) {
     SCOPED_TRACE(c.progress);
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     frame();
     EXPECT_EQ(gSounds->musicPlaying, 1);  // still playing
     letTheTrackEnd();
@@ -58,7 +58,7 @@ TEST_F(MusicTest, TheNextTrackStartsOnTheSixtiethTickAfterTheStop) {
 }
 
 TEST_F(MusicTest, ATrackPausedInTheBackgroundHasNotEnded) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   moveFocus(false);
   frame();  // the frame loop pauses the music
   ASSERT_EQ(gFocusLost, 1);
@@ -74,7 +74,7 @@ TEST_F(MusicTest, ATrackPausedInTheBackgroundHasNotEnded) {
 }
 
 TEST_F(MusicTest, ATrackDueWhileInTheBackgroundWaitsPausedForTheFocus) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   letTheTrackEnd();
   ASSERT_EQ(gSounds->musicPlaying, 0);
   moveFocus(false);
@@ -98,7 +98,7 @@ TEST_F(MusicTest, ATrackDueWhileInTheBackgroundWaitsPausedForTheFocus) {
 }
 
 TEST_F(MusicTest, AStopSeenOnlyAfterTheFocusReturnsIsCountedFromThen) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   sys_clock_advance_ms(kMusicLengthMs + 50);  // the track has just ended
   moveFocus(false);
   frames(3);

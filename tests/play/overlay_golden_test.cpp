@@ -192,7 +192,7 @@ protected:
 };
 
 TEST_F(OverlayGoldenTest, EveryLocationItsPicturesAndItsDrawingInEveryFlagState) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGuiMode = kGuiModeNone;  // the tutorial pages put aside
   std::string trace;
   for (int32_t location = 0; location < kNumberOfLocations; ++location) {

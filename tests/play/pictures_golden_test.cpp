@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(PicturesGoldenTest, OfTheMenuTheHudAndEveryLocation) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
 
   const TMenu& menu = *gGame->myMenu;
   section("menu");

@@ -22,7 +22,7 @@ void primeEverything(TScene& scene) {
 }
 
 TEST_F(PlayFrameTest, WhileAFadeRunsNothingAfterTheFadeStepHappens) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   TScene& scene = *gGame->myScene;
   requestFade(kFadeToLocation, 1);
   primeEverything(scene);
@@ -56,7 +56,7 @@ TEST_F(PlayFrameTest, WhatRunsDependsOnTheKindOfSceneOnScreen) {
   for (const Case& c : {Case{"adventure", 0, 1, 2.0f}, Case{"hidden objects", 2, 1, 2.0f}, Case{"way back", 3, 1, 2.0f},
                         Case{"minigame", 1, 0, 3.0f}, Case{"unknown", 7, 0, 3.0f}}) {
     SCOPED_TRACE(c.name);
-    startNewGame();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
     gGameLogic->currentSceneType = c.sceneType;
     primeEverything(*gGame->myScene);
     sys_clock_advance_ms(1500);
@@ -90,7 +90,7 @@ TEST_F(PlayFrameTest, StepsOfALocationAndOfAMinigameFrameInTheirOrder) {
        {"checkInputMinigame", "gui update"}},
       {"minigame under a message", kSceneTypeMinigame, kGuiModeMessage, {"checkInputMinigame", "gui update"}},
   };
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   std::vector<std::string> steps;
   game_set_step_recorder([&](const std::string& step) { steps.push_back(step); });
   for (const Case& c : cases) {
@@ -107,7 +107,7 @@ TEST_F(PlayFrameTest, StepsOfALocationAndOfAMinigameFrameInTheirOrder) {
 }
 
 TEST_F(PlayFrameTest, AClearedHiddenObjectLocationRewardsOncePerVisit) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGuiMode = kGuiModeNone;  // past the tutorial pages
   requestFade(kFadeToLocation, 2);
   framesWhileFadeState(kFadeCovering);
@@ -142,7 +142,7 @@ TEST_F(PlayFrameTest, AClearedHiddenObjectLocationRewardsOncePerVisit) {
 }
 
 TEST_F(PlayFrameTest, OtherLocationsHaveNoRewardToHandOut) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGameLogic->returnObjectId = 7;
   frames(3);
   EXPECT_EQ(gGame->finishSceneCalled, 0);

@@ -16,7 +16,7 @@ protected:
 TEST_F(PlayIntegrationTest, NewGameFadeAutosaveAndContinue) {
   REQUIRE_GAME_FOLDER();
   // A new game: the loading picture, then the intro, then location 0.
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   EXPECT_EQ(gGame->myScene->sceneID, 0);
   EXPECT_EQ(gGameLogic->currentSceneID, 0);
 

@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(PlaythroughTest, FollowsTheWalkthroughFromANewGameToTheOutroAsItsGoldenTrace) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   playToTheOutro();
   // A play that failed compares what it did so far, so the trace shows where
   // it went another way, but never writes the fixture.

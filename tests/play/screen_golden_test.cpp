@@ -153,7 +153,7 @@ TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
   capture("first logo");
   for (int i = 0; i < 300 && gGame->myMenu->logoStatus == 0; ++i) tick();
   capture("second logo");
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   ASSERT_EQ(gMenuScreen, kMenuNameEntry);
   typeText("Anna");
   capture("name entry of the first profile");
@@ -214,7 +214,7 @@ TEST_P(ScreenGoldenTest, ANewPlayerFromTheLogosToTheFirstLocationAndBack) {
   }
   ASSERT_EQ(gGuiMode, kGuiModeDialog);
   capture("dialogue, first line");
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   capture("first location");
 
   tapKey(kVkEscape);
@@ -261,13 +261,13 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   std::string error;
   ASSERT_TRUE(saveGameLogicFile(model, savePath(), &error)) << error;
 
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   ASSERT_EQ(gMenuScreen, kMenuMain);
   click(kMainX, kPlayY);
   for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) tick();
   ASSERT_EQ(gGameState, kStatePlay);
   untilNoFade();
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   ASSERT_EQ(gGameLogic->currentSceneID, kLocationRoadCar);
   capture("location with items");
   mouseTo(kFirstSlotX, kSlotY);
@@ -294,7 +294,7 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   capture("hint in its location, the puff");
   capture("hint in its location, the puff a frame later");
   // And from the next location: the step's location in the ring of smoke.
-  goThrough(kLocationFrontGate);
+  ASSERT_NO_FATAL_FAILURE(goThrough(kLocationFrontGate));
   ticks(kGaugeFillMs / kFrameMs);
   click(kCrystalX, kCrystalY);
   ASSERT_EQ(gGame->myGui->isHintSpoofPlaying, 1);
@@ -302,10 +302,10 @@ TEST_P(SavedGameScreenGoldenTest, FromTheMenuThroughTheHudOverlays) {
   capture("hint for another location, the ring a frame later");
   click(kClearX, kClearY);
   ASSERT_EQ(gGame->myGui->isHintSpoofPlaying, 0);
-  goThrough(kLocationRoadCar);
+  ASSERT_NO_FATAL_FAILURE(goThrough(kLocationRoadCar));
 
-  goThrough(kLocationCarHiddenObjects);
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(goThrough(kLocationCarHiddenObjects));
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   ASSERT_EQ(gGameLogic->currentSceneType, kSceneTypeHiddenObject);
   capture("hidden-object location");
   tapKey(kVkEscape);
@@ -347,12 +347,12 @@ TEST_P(SavedGameScreenGoldenTest, EveryItemInTheBarAndTheSecondMap) {
   std::string error;
   ASSERT_TRUE(saveGameLogicFile(model, savePath(), &error)) << error;
 
-  passTheLogos();
+  ASSERT_NO_FATAL_FAILURE(passTheLogos());
   click(kMainX, kPlayY);
   for (int i = 0; i < 12 && gGameState == kStateMenu; ++i) tick();
   ASSERT_EQ(gGameState, kStatePlay);
   untilNoFade();
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   for (int32_t first = 0; first < kNumberOfInventoryItems; first += kInventorySlots) {
     while (gGame->myGui->inventoryStart < first) click(kRightArrowX, kRightArrowY);
     ASSERT_EQ(gGame->myGui->inventoryStart, first);
@@ -401,9 +401,9 @@ protected:
 // and solved by its solver.
 TEST_P(MinigameScreenGoldenTest, AtItsStartWithItsHelpAndSolved) {
   const MinigameCase& c = std::get<0>(GetParam());
-  newGameIn(c.location);
+  ASSERT_NO_FATAL_FAILURE(newGameIn(c.location));
   for (int32_t item : c.items) gGameLogic->InvetoryObject[item].taken = 1;  // found elsewhere
-  enter(c.minigame);
+  ASSERT_NO_FATAL_FAILURE(enter(c.minigame));
   ticks(10);  // an opening animation played out
   if (!c.items.empty()) capture("before its item");
   for (int32_t item : c.items) useItemOnBoard(item);

@@ -16,9 +16,9 @@ protected:
 
   void SetUp() override {
     PlayTest::SetUp();
-    startNewGame();
-    closeOverlays();
-    walkTo(kLocationRoadCar);
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
+    ASSERT_NO_FATAL_FAILURE(closeOverlays());
+    ASSERT_NO_FATAL_FAILURE(walkTo(kLocationRoadCar));
     gGameLogic->logicFlag[18] = 1;  // the car's fuse-box lid opens from now on
   }
 
@@ -84,7 +84,7 @@ TEST_F(ScriptFrameTest, PressOutsideEveryRuleStaysForTheHud) {
 }
 
 TEST_F(ScriptFrameTest, FuseBoxLidOfTheShedLeavesThePressToTheHud) {
-  walkTo(kLocationGardenshedExtension);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationGardenshedExtension));
   holdAt(500, 200);
   gGame->checkClickInScene();
   EXPECT_EQ(gGameLogic->logicFlag[15], 1);
@@ -104,7 +104,7 @@ TEST_F(ScriptFrameTest, HeldItemWithoutARuleGoesBackAndThePressIsConsumed) {
 
 TEST_F(ScriptFrameTest, EveryArrivalRearmsTheRewardOfAHiddenObjectLocation) {
   gGame->finishSceneCalled = 1;
-  walkTo(kLocationRightCorridor);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationRightCorridor));
   EXPECT_EQ(gGame->finishSceneCalled, 0);
 }
 

@@ -15,8 +15,8 @@ protected:
   void SetUp() override {
     PlayTest::SetUp();
     REQUIRE_GAME_FOLDER();
-    startNewGame();
-    closeOverlays();
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
+    ASSERT_NO_FATAL_FAILURE(closeOverlays());
   }
 
   // Walks to `location` through a black fade, until the cover is gone.
@@ -46,8 +46,8 @@ constexpr int32_t kKnobX = 636, kKnobY = 166, kWheelY = 350;
 constexpr int32_t kWheelX[4] = {454, 583, 715, 845};
 
 TEST_F(ScriptIntegrationTest, CodeLockOpensWithItsCodeAndRefusesAnother) {
-  walkTo(kLocationStaircase);
-  walkTo(kLocationOutsideChest);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationStaircase));
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationOutsideChest));
   // The knob is put on by an item rule; here it is in place already.
   model().logicFlag[27] = 1;
   model().previousScene = kLocationStaircase;
@@ -94,7 +94,9 @@ TEST_F(ScriptIntegrationTest, NinePiecesOfTheMazeMapOpenTheMaze) {
 
   for (auto [location, id] : pieces) {
     EXPECT_EQ(model().logicScene[kLocationMazeCenter].sceneOpen, 0) << id;
-    if (gGame->myScene->sceneID != location) walkTo(location);
+    if (gGame->myScene->sceneID != location) {
+      ASSERT_NO_FATAL_FAILURE(walkTo(location));
+    }
     clickQuestObject(id);
     EXPECT_EQ(model().logicObject[id].isAlive, 0) << id;
   }
@@ -107,7 +109,7 @@ TEST_F(ScriptIntegrationTest, NinePiecesOfTheMazeMapOpenTheMaze) {
 }
 
 TEST_F(ScriptIntegrationTest, FirstEntryOfTheMainHall) {
-  walkTo(kLocationMainHall);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationMainHall));
   EXPECT_EQ(model().logicFlag[18], 1);
   EXPECT_EQ(model().logicJournal[3].taken, 1);
   EXPECT_EQ(model().logicJournal[3].pageNumber, 1);
@@ -119,14 +121,14 @@ TEST_F(ScriptIntegrationTest, FirstEntryOfTheMainHall) {
 }
 
 TEST_F(ScriptIntegrationTest, HiddenObjectLocationAsksForItsObjectOfTheVisit) {
-  walkTo(kLocationCarHiddenObjects);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationCarHiddenObjects));
   EXPECT_EQ(gGame->myScene->ho.at(28).objectMustBeFound, 1);
   EXPECT_EQ(gGame->myScene->ho.at(28).isHO, 1);
   EXPECT_EQ(gGame->finishSceneCalled, 0);
 
-  walkTo(kLocationRoadCar);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationRoadCar));
   model().logicScene[kLocationCarHiddenObjects].sceneVisited = 1;
-  walkTo(kLocationCarHiddenObjects);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationCarHiddenObjects));
   EXPECT_EQ(gGame->myScene->ho.at(0).objectMustBeFound, 1);
   EXPECT_EQ(gGame->myScene->ho.at(0).isHO, 1);
   EXPECT_EQ(gGame->myScene->ho.at(28).objectMustBeFound, 0);
@@ -138,7 +140,7 @@ namespace {
 
 // Overlays that the rules open and at once cover open one after the other.
 TEST_F(ScriptIntegrationTest, CrystalShowsItsBoxAndThenItsDialogue) {
-  walkTo(kLocationSewer);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationSewer));
   model().logicObject[38].isAlive = 1;  // brought to light by the crowbar's item rule
   clickQuestObject(38);
   EXPECT_EQ(gGuiMode, kGuiModeMessage);
@@ -146,13 +148,13 @@ TEST_F(ScriptIntegrationTest, CrystalShowsItsBoxAndThenItsDialogue) {
   clickLayout(kOverlayOkX, kOverlayOkY);
   EXPECT_EQ(gGuiMode, kGuiModeDialog);
   EXPECT_EQ(gStory->currentDialogID, 23);
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
 }
 
 TEST_F(ScriptIntegrationTest, DiningRoomShowsItsDialogueAndThenItsTutorialPage) {
-  walkTo(kLocationDiningRoomPast);
-  closeOverlays();  // dialogue 12
-  walkTo(kLocationDiningRoomPresent);
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationDiningRoomPast));
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());  // dialogue 12
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationDiningRoomPresent));
   EXPECT_EQ(gGuiMode, kGuiModeDialog);
   EXPECT_EQ(gStory->currentDialogID, 16);
   clickLayout(640, 300);  // the block's one line
@@ -164,8 +166,8 @@ TEST_F(ScriptIntegrationTest, DiningRoomShowsItsDialogueAndThenItsTutorialPage) 
 }
 
 TEST_F(ScriptIntegrationTest, ThreeCrystalsLeadThroughTheFinaleIntoTheOutro) {
-  walkTo(kLocationMachineRoom);
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(walkTo(kLocationMachineRoom));
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
   const int32_t crystals[] = {81, 38, 94};
   for (int32_t crystal : crystals) model().InvetoryObject[crystal].taken = 1;  // found on the way
   for (int32_t crystal : crystals) {
@@ -177,7 +179,7 @@ TEST_F(ScriptIntegrationTest, ThreeCrystalsLeadThroughTheFinaleIntoTheOutro) {
   }
   EXPECT_EQ(gGuiMode, kGuiModeDialog);
   EXPECT_EQ(gStory->currentDialogID, 28);
-  closeOverlays();
+  ASSERT_NO_FATAL_FAILURE(closeOverlays());
 
   // The time crystal now takes the player to the finale, under a white fade.
   const TGui& gui = *gGame->myGui;

@@ -52,7 +52,7 @@ TEST_F(StoryPlayTest, ANewGameIsToldPressByPressIntoItsFirstDialogue) {
 }
 
 TEST_F(StoryPlayTest, TheLastDialogueEndsTheGameInTheOutroAndAPressReturnsToTheMenu) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGuiMode = kGuiModeDialog;
   ASSERT_EQ(gStory->startDialogue(30), 1);
   for (int32_t line : {30, 31, 32, 33}) {
@@ -75,7 +75,7 @@ TEST_F(StoryPlayTest, TheLastDialogueEndsTheGameInTheOutroAndAPressReturnsToTheM
 // the finale as the location on screen) and continues it later: the finale
 // starts its dialogue again, and the game still ends in the outro.
 TEST_F(StoryPlayTest, AGameSavedDuringTheLastDialogueContinuesIntoItAndEnds) {
-  startNewGame();
+  ASSERT_NO_FATAL_FAILURE(startNewGame());
   gGuiMode = kGuiModeNone;
   ASSERT_EQ(requestFade(kFadeToLocation, kLocationFinale, kFadeWhite), 1);
   ASSERT_NE(framesWhileFadeState(kFadeCovering), -1);
