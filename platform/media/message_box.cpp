@@ -31,6 +31,12 @@ void sys_show_error_box(const std::string& title, const std::string& text) {
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "dummy") == 0) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+  // Presses the game window got while the box waited were meant for the box:
+  // dropped, they do not act on the screen behind it. Releases stay, so a
+  // button held when the box opened is let go.
+  if (!parent) return;
+  SDL_PumpEvents();
+  for (const Uint32 press : {SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN, SDL_TEXTINPUT}) SDL_FlushEvent(press);
 }
 
 void sys_fail_with_error_box(const std::string& title, const std::string& text, int status) {
