@@ -34,6 +34,7 @@ struct BmpLayout {
   bool bitFields = false;
   uint32_t masks[4] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0};  // r, g, b, a
   std::vector<uint32_t> palette;  // 0x00RRGGBB, for 1/4/8 bits
+  bool rle = false;               // run-length rows, for 8 or 4 bits
   // Pixels 0xAARRGGBB row by row from the top; for palette formats the
   // palette index in the low byte.
   std::vector<uint32_t> pixels;
