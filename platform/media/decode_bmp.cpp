@@ -1,7 +1,9 @@
 // BMP pictures (the pick probe): uncompressed 1, 4, 8, 24 and 32 bits per
-// pixel, and 16/32 bits with bit-field masks. Every header field, the palette
-// and every row are checked against the file before use.
+// pixel, run-length rows at 8 and 4 bits, and 16/32 bits with bit-field
+// masks. Every header field, the palette and every row are checked against the
+// file before use.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -13,6 +15,8 @@ namespace {
 
 constexpr size_t kMaxBmpBytes = 64u << 20;
 constexpr uint32_t kRgb = 0;
+constexpr uint32_t kRle8 = 1;
+constexpr uint32_t kRle4 = 2;
 constexpr uint32_t kBitFields = 3;
 
 uint32_t u16(const std::string& d, size_t at) {
@@ -43,6 +47,47 @@ uint32_t channel(uint32_t pixel, uint32_t mask) {
 }
 
 bool contiguous(uint32_t mask) { return mask == 0 || std::has_single_bit((mask >> std::countr_zero(mask)) + 1); }
+
+// Unpacks run-length rows of `bpp` (8 or 4) bits, stored bottom row first,
+// through the palette into `pixels` (w x h, rows from the top unless
+// `topDown`). Pixels the rows skip keep palette entry 0; runs are cut at the
+// row's end. False when the data ends before the last row or an end mark.
+bool unpackRle(const uint8_t* p, size_t size, uint32_t bpp, const std::vector<uint32_t>& palette, size_t w,
+               size_t h, bool topDown, std::vector<uint32_t>& pixels) {
+  const auto colour = [&](uint32_t index) { return index < palette.size() ? palette[index] : 0xFF000000u; };
+  std::fill(pixels.begin(), pixels.end(), colour(0));
+  size_t x = 0, y = 0, at = 0;
+  const auto put = [&](uint32_t index) {
+    if (x < w) pixels[(topDown ? y : h - 1 - y) * w + x] = colour(index);
+    ++x;
+  };
+  while (y < h) {
+    if (size - at < 2) return false;
+    const uint32_t count = p[at], value = p[at + 1];
+    at += 2;
+    if (count > 0) {  // `count` pixels of one index, or of two alternating
+      if (x >= w) continue;
+      for (uint32_t i = 0; i < count; ++i) put(bpp == 8 ? value : (i % 2 == 0 ? value >> 4 : value & 15));
+    } else if (value == 0) {  // end of the row
+      x = 0;
+      ++y;
+    } else if (value == 1) {  // end of the picture
+      return true;
+    } else if (value == 2) {  // move right and up
+      if (size - at < 2) return false;
+      x += p[at];
+      y += p[at + 1];
+      at += 2;
+    } else {  // `value` indices as they are, padded to two bytes
+      const size_t bytes = bpp == 8 ? value : (value + 1) / 2;
+      if (size - at < bytes) return false;
+      for (uint32_t i = 0; i < value && x < w; ++i)
+        put(bpp == 8 ? p[at + i] : (i % 2 == 0 ? p[at + i / 2] >> 4 : p[at + i / 2] & 15));
+      at += std::min(size - at, (bytes + 1) / 2 * 2);
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -84,8 +129,11 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
   if (topDown) height = -height;
   if (planes != 1 || width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return false;
   const bool paletted = bpp == 1 || bpp == 4 || bpp == 8;
+  const bool rle = compression == kRle8 || compression == kRle4;
   if (compression == kRgb) {
     if (!paletted && bpp != 24 && bpp != 32) return false;
+  } else if (rle) {
+    if (bpp != (compression == kRle8 ? 8u : 4u)) return false;
   } else if (compression == kBitFields) {
     if ((bpp != 16 && bpp != 32) || !contiguous(rMask) || !contiguous(gMask) || !contiguous(bMask) ||
         !contiguous(aMask))
@@ -113,12 +161,17 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
   const size_t w = static_cast<size_t>(width);
   const size_t h = static_cast<size_t>(height);
   const size_t rowBytes = (w * bpp + 31) / 32 * 4;
-  if (dataOffset > d.size() || rowBytes * h > d.size() - dataOffset) return false;
+  if (dataOffset > d.size() || (!rle && rowBytes * h > d.size() - dataOffset)) return false;
 
   out.width = static_cast<int32_t>(w);
   out.height = static_cast<int32_t>(h);
-  out.hasAlpha = aMask != 0;
   out.pixels.resize(w * h);
+  if (rle) {
+    const auto* src = reinterpret_cast<const uint8_t*>(d.data()) + dataOffset;
+    if (unpackRle(src, d.size() - dataOffset, bpp, palette, w, h, topDown, out.pixels)) return true;
+    out = DecodedPicture{};
+    return false;
+  }
   for (size_t row = 0; row < h; ++row) {
     const auto* src = reinterpret_cast<const uint8_t*>(d.data()) + dataOffset + row * rowBytes;
     uint32_t* dst = out.pixels.data() + (topDown ? row : h - 1 - row) * w;
@@ -141,6 +194,19 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
       }
       dst[x] = argb;
     }
+  }
+  // An alpha mask whose alpha is the same in every pixel (tools write 255
+  // throughout) carries none: such a picture is opaque, as a 24-bit one.
+  if (aMask != 0) {
+    const uint32_t first = out.pixels[0] & 0xFF000000u;
+    for (uint32_t p : out.pixels) {
+      if ((p & 0xFF000000u) != first) {
+        out.hasAlpha = true;
+        break;
+      }
+    }
+    if (!out.hasAlpha)
+      for (uint32_t& p : out.pixels) p |= 0xFF000000u;
   }
   return true;
 }

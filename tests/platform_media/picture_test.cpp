@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "media_fixture.h"
@@ -105,6 +107,23 @@ TEST_F(PictureTest, BmpFormatsDecode) {
   argb.bitFields = true;
   argb.masks[3] = 0xFF000000u;
   cases.push_back({"32-bit with alpha mask", argb, {0x80FF0000u, 0x00000000u}});
+  BmpLayout sameAlpha = argb;
+  sameAlpha.pixels = {0x00FF0000u, 0x00000001u};
+  cases.push_back({"32-bit with one alpha throughout is opaque", sameAlpha, {0xFFFF0000u, 0xFF000001u}});
+  BmpLayout rle8 = layout(300, 2, 8, std::vector<uint32_t>(600, 2));
+  rle8.rle = true;
+  rle8.palette = pal8.palette;
+  rle8.pixels[0] = 1;
+  rle8.pixels[299] = 0;
+  std::vector<uint32_t> rle8Expected(600, 0xFF123456u);
+  rle8Expected[0] = 0xFF00FF00u;
+  rle8Expected[299] = 0xFF000000u;
+  cases.push_back({"8-bit run-length, runs over 255", rle8, rle8Expected});
+  BmpLayout rle4 = layout(3, 2, 4, {1, 1, 0, 0, 1, 1});
+  rle4.rle = true;
+  rle4.palette = pal4.palette;
+  cases.push_back({"4-bit run-length", rle4,
+                   {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFF000000u, 0xFF000000u, 0xFFFFFFFFu, 0xFFFFFFFFu}});
   for (const BmpCase& c : cases) {
     const Image image = gfx_load_image(put("b.bmp", encode_bmp(c.layout)), 0);
     ASSERT_TRUE(image) << c.name;
@@ -141,6 +160,92 @@ TEST_F(PictureTest, BrokenBmpHeadersLoadNothing) {
   std::string tooManyColours = encode_bmp(pal);
   tooManyColours.replace(46, 4, std::string("\x01\x01\x00\x00", 4));  // 257 colours
   EXPECT_FALSE(gfx_load_image(put("pal.bmp", tooManyColours), 0));
+}
+
+// A run-length BMP of `w` x `h` at `bpp` (8 or 4) bits whose pixel data is
+// `data`; palette entry i is the grey i.
+std::string rleBmp(int32_t bpp, int32_t w, int32_t h, const std::string& data) {
+  BmpLayout l = layout(w, h, bpp, std::vector<uint32_t>(static_cast<size_t>(w * std::abs(h)), 0));
+  l.rle = true;
+  for (uint32_t i = 0; i < (1u << bpp); ++i) l.palette.push_back(i * 0x010101u);
+  const std::string whole = encode_bmp(l);
+  return whole.substr(0, static_cast<uint8_t>(whole[10]) | static_cast<uint8_t>(whole[11]) << 8) + data;
+}
+
+struct RleCase {
+  const char* name;
+  int32_t bpp, w, h;
+  std::string data;
+  std::vector<uint32_t> indices;  // rows from the top
+};
+
+TEST_F(PictureTest, RunLengthBmpRowsDecode) {
+  using S = std::string;
+  const RleCase cases[] = {
+      {"runs and row ends", 8, 4, 2, S("\x03\x05\x00\x00\x04\x06\x00\x00\x00\x01", 10), {6, 6, 6, 6, 5, 5, 5, 0}},
+      {"no end mark after the last row", 8, 2, 2, S("\x02\x07\x00\x00\x02\x08\x00\x00", 8), {8, 8, 7, 7}},
+      {"odd literal run padded", 8, 4, 2, S("\x00\x03\x01\x02\x03\x00\x00\x00\x01\x09\x00\x01", 12),
+       {9, 0, 0, 0, 1, 2, 3, 0}},
+      {"move right and up", 8, 4, 3, S("\x01\x01\x00\x02\x02\x01\x01\x08\x00\x01", 10),
+       {0, 0, 0, 0, 0, 0, 0, 8, 1, 0, 0, 0}},
+      {"runs cut at the row's end", 8, 3, 2, S("\x09\x04\x00\x00\x00\x05\x01\x02\x03\x04\x05\x00\x00\x01", 14),
+       {1, 2, 3, 4, 4, 4}},
+      {"end of the picture early", 8, 2, 2, S("\x01\x03\x00\x01", 4), {0, 0, 3, 0}},
+      {"4-bit runs alternate two indices", 4, 5, 1, S("\x05\x12\x00\x01", 4), {1, 2, 1, 2, 1}},
+      {"4-bit odd literal run padded", 4, 6, 1, S("\x00\x05\x12\x34\x50\x00\x01\xf0\x00\x01", 10),
+       {1, 2, 3, 4, 5, 15}},
+      {"top-down rows", 8, 2, -2, S("\x02\x07\x00\x00\x02\x08\x00\x01", 8), {7, 7, 8, 8}},
+  };
+  for (const RleCase& c : cases) {
+    const Image image = gfx_load_image(put("r.bmp", rleBmp(c.bpp, c.w, c.h, c.data)), 0);
+    ASSERT_TRUE(image) << c.name;
+    std::vector<uint32_t> expected;
+    for (uint32_t i : c.indices) expected.push_back(0xFF000000u | i * 0x010101u);
+    EXPECT_EQ(pixelsOf(image), expected) << c.name;
+  }
+
+  BmpLayout shortPalette = layout(2, 1, 8, {0, 5});
+  shortPalette.rle = true;
+  shortPalette.palette = {0xFFFFFFu};
+  EXPECT_EQ(pixelsOf(gfx_load_image(put("p.bmp", encode_bmp(shortPalette)), 0)),
+            (std::vector<uint32_t>{0xFFFFFFFFu, 0xFF000000u}))
+      << "an index past the palette is black";
+}
+
+// `bytes` with its compression field set to `compression`.
+std::string withCompression(std::string bytes, char compression) { return bytes.replace(30, 1, 1, compression); }
+
+TEST_F(PictureTest, BrokenRunLengthBmpsLoadNothing) {
+  using S = std::string;
+  const std::pair<const char*, std::string> cases[] = {
+      {"rows end early", rleBmp(8, 2, 2, S("\x02\x01\x00\x00", 4))},
+      {"no pixel data", rleBmp(8, 2, 2, "")},
+      {"cut inside a run", rleBmp(8, 2, 2, S("\x02", 1))},
+      {"literal run past the end", rleBmp(8, 4, 1, S("\x00\x04\x01\x02", 4))},
+      {"4-bit literal run past the end", rleBmp(4, 6, 1, S("\x00\x05\x12\x34", 4))},
+      {"move cut short", rleBmp(8, 2, 2, S("\x00\x02\x01", 3))},
+      {"8-bit runs at 4 bits", withCompression(rleBmp(4, 2, 1, S("\x02\x11\x00\x01", 4)), 1)},
+      {"4-bit runs at 8 bits", withCompression(rleBmp(8, 2, 1, S("\x02\x11\x00\x01", 4)), 2)},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_FALSE(gfx_load_image(put("bad.bmp", bytes), 0)) << name;
+}
+
+// What an image tool writes for a four-colour cursor (tests/fixtures/bmp/README.md).
+TEST_F(PictureTest, BmpsFromAnImageToolDecodeAlike) {
+  const Image plain = gfx_load_image(fixture_path("bmp/cursor_4.bmp"), 0);
+  ASSERT_TRUE(plain);
+  const std::vector<uint32_t> pixels = pixelsOf(plain);
+  ASSERT_EQ(pixels.size(), 256u);
+  EXPECT_EQ(pixels[0], 0xFFFF0000u);
+  EXPECT_EQ(pixels[15], 0xFF000000u);
+  EXPECT_EQ(pixels[13 * 16 + 13], 0xFF2040C0u);
+  EXPECT_EQ(pixels[3 * 16 + 1], 0xFFFFFFFFu);
+  const std::vector<uint32_t> masked = pixelsOf(gfx_load_image(fixture_path("bmp/cursor_4.bmp"), -1));
+  EXPECT_EQ(std::count(masked.begin(), masked.end(), 0u), 142);
+  for (const char* name : {"bmp/cursor_rle8.bmp", "bmp/cursor_alpha.bmp"}) {
+    EXPECT_EQ(pixelsOf(gfx_load_image(fixture_path(name), 0)), pixels) << name;
+    EXPECT_EQ(pixelsOf(gfx_load_image(fixture_path(name), -1)), masked) << name << ", masked";
+  }
 }
 
 TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
@@ -263,11 +368,22 @@ struct MaskCase {
 TEST_F(PictureTest, MaskTurnsExactBlackTransparentOnlyInPicturesWithoutAlpha) {
   const std::vector<uint32_t> blackAndGrey = {0xFF000000u, 0xFF010101u};
   BmpLayout bmp = layout(2, 1, 24, blackAndGrey);
+  BmpLayout opaqueAlpha = layout(2, 1, 32, blackAndGrey);
+  opaqueAlpha.bitFields = true;
+  opaqueAlpha.masks[3] = 0xFF000000u;
+  BmpLayout clearAlpha = opaqueAlpha;
+  clearAlpha.pixels = {0x00000000u, 0x00010101u};
+  BmpLayout ownAlpha = opaqueAlpha;
+  ownAlpha.width = 3;
+  ownAlpha.pixels = {0xFF000000u, 0xFF010101u, 0x80FFFFFFu};
   const MaskCase cases[] = {
       {"rgb png, auto flags", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), -1, 0x00000000u},
       {"rgb png, flags 0", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), 0, 0xFF000000u},
       {"grey png, auto flags", make_png_bytes(2, 1, PngFormat::grey, blackAndGrey), -1, 0x00000000u},
       {"bmp, auto flags", encode_bmp(bmp), -1, 0x00000000u},
+      {"bmp with alpha 255 throughout", encode_bmp(opaqueAlpha), -1, 0x00000000u},
+      {"bmp with alpha 0 throughout", encode_bmp(clearAlpha), -1, 0x00000000u},
+      {"bmp with its own alpha keeps its opaque black", encode_bmp(ownAlpha), -1, 0xFF000000u},
       {"rgba png keeps its opaque black", make_png_bytes(2, 1, PngFormat::rgba, blackAndGrey), -1, 0xFF000000u},
   };
   for (const MaskCase& c : cases) {
