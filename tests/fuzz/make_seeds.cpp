@@ -74,6 +74,12 @@ void pictures() {
   masks.masks[1] = 0x07E0;
   masks.masks[2] = 0x001F;
   put("bmp", "16bit_masks", encode_bmp(masks));
+  masks.bpp = 32;
+  masks.masks[0] = 0x00FF0000u;
+  masks.masks[1] = 0x0000FF00u;
+  masks.masks[2] = 0x000000FFu;
+  masks.masks[3] = 0xFF000000u;
+  put("bmp", "32bit_alpha_mask", encode_bmp(masks));
   BmpLayout palette;
   palette.width = 5;
   palette.height = 2;
@@ -87,6 +93,10 @@ void pictures() {
   put("bmp", "1bit", encode_bmp(palette));
   palette.bpp = 4;
   put("bmp", "4bit", encode_bmp(palette));
+  palette.rle = true;
+  put("bmp", "4bit_rle", encode_bmp(palette));
+  palette.bpp = 8;
+  put("bmp", "8bit_rle", encode_bmp(palette));
   // Cell size, first cell and count as the strip target reads them (+2).
   const std::string cells = le16(4 + 2) + le16(4 + 2) + std::string{2, 3 + 2, 1};
   put("strips", "three_cells", cells + make_png_bytes(12, 4, PngFormat::rgba, pattern(12, 4)));
