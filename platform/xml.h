@@ -2,11 +2,12 @@
 // Reading XML documents (the level files) into trees, over libxml2.
 //
 // The reader is safe for any input: no network, no DTD loading, no entity
-// substitution, and a document that declares a DOCTYPE (and with it entities)
-// is refused outright. Nesting deeper than libxml2's limit of 256 elements is
-// refused. Character references and the five predefined entities work.
-// libxml2 prints nothing; a document that cannot be read simply gives no
-// document.
+// substitution. A DOCTYPE is read as long as it declares no entity (an
+// external DTD it names is never loaded); a document that declares an entity,
+// or refers to one other than the five predefined, is refused. Nesting deeper
+// than libxml2's limit of 256 elements is refused. Character references and
+// the five predefined entities work. libxml2 prints nothing; a document that
+// cannot be read simply gives no document.
 
 #include <cstdint>
 #include <memory>
@@ -17,9 +18,10 @@
 struct _xmlDoc;
 struct _xmlNode;
 
-// The parse both readers share: safe options only, and a DOCTYPE stops the
-// parser before its internal subset. The tree is the caller's (xmlFreeDoc);
-// it is null when `refused` (a DOCTYPE) or the text is not well-formed.
+// The parse of the save files: safe options only, and a DOCTYPE stops the
+// parser before its internal subset (TxmlDoc reads one that declares no
+// entity). The tree is the caller's (xmlFreeDoc); it is null when `refused`
+// (a DOCTYPE) or the text is not well-formed.
 struct TxmlParse {
   _xmlDoc* doc = nullptr;
   bool refused = false;
@@ -59,8 +61,8 @@ class TxmlDoc {
 public:
   // The document of a file (path rules of platform/files.h), or nullptr when
   // the file is missing, larger than kXmlMaxFileBytes, not well-formed,
-  // nested too deep or carries a DOCTYPE. Encoding from the XML declaration,
-  // UTF-8 by default.
+  // nested too deep, declares an entity or refers to one other than the five
+  // predefined. Encoding from the XML declaration, UTF-8 by default.
   static std::shared_ptr<TxmlDoc> parseFile(const std::string& path);
   // The same for bytes held in memory.
   static std::shared_ptr<TxmlDoc> parseBytes(std::string_view bytes);

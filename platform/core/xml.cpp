@@ -1,5 +1,6 @@
 #include "platform/xml.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
@@ -7,13 +8,49 @@
 
 namespace {
 
-// Sound: the parser stops at a DOCTYPE, before its internal subset (where entities
-// would be declared) is read; the document is then refused.
-void refuseDoctype(void* context, const xmlChar*, const xmlChar*, const xmlChar*) {
+// What one parse lets through, and whether it refused the document.
+struct ParseGuard {
+  bool doctypeRead = false;
+  bool refused = false;
+};
+
+void refuse(void* context) {
   auto* parser = static_cast<xmlParserCtxtPtr>(context);
-  parser->_private = parser;  // marks the refusal
+  static_cast<ParseGuard*>(parser->_private)->refused = true;
   xmlStopParser(parser);
 }
+
+// Sound: a save file never has a DOCTYPE: the parser stops at it, before its
+// internal subset is read, and the document is refused. A level file's
+// DOCTYPE is read (editors and XML tools write one that declares nothing);
+// an external DTD it names is never loaded.
+void readOrRefuseDoctype(void* context, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId) {
+  auto* parser = static_cast<xmlParserCtxtPtr>(context);
+  if (static_cast<ParseGuard*>(parser->_private)->doctypeRead) {
+    xmlSAX2InternalSubset(context, name, externalId, systemId);
+    return;
+  }
+  refuse(context);
+}
+
+// Sound: entities are never expanded: a document that declares one (general
+// or parameter) or refers to one other than the five predefined is refused,
+// also where a DOCTYPE would make an undeclared reference a mere warning.
+// The five predefined entities and character references never reach these.
+void refuseEntityDecl(void* context, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+  refuse(context);
+}
+void refuseUnparsedEntityDecl(void* context, const xmlChar*, const xmlChar*, const xmlChar*, const xmlChar*) {
+  refuse(context);
+}
+xmlEntityPtr refuseEntity(void* context, const xmlChar*) {
+  refuse(context);
+  return nullptr;
+}
+void refuseReference(void* context, const xmlChar*) { refuse(context); }
+
+// Entities a tree holds in its DOCTYPE.
+bool declaresEntities(const xmlDtd* dtd) { return dtd && (dtd->entities || dtd->pentities); }
 
 struct ParserContext {
   xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -26,6 +63,42 @@ struct ParserContext {
 // NOBLANKS either, since field values keep their white space.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctypeRead) {
+  TxmlParse result;
+  xmlInitParser();
+  ParserContext parser;
+  if (!parser.ctxt || !parser.ctxt->sax) return result;
+  ParseGuard guard;
+  guard.doctypeRead = doctypeRead;
+  xmlSAXHandler* sax = parser.ctxt->sax;
+  sax->internalSubset = readOrRefuseDoctype;
+  if (doctypeRead) {
+    sax->entityDecl = refuseEntityDecl;
+    sax->unparsedEntityDecl = refuseUnparsedEntityDecl;
+    sax->getEntity = refuseEntity;
+    sax->getParameterEntity = refuseEntity;
+    sax->reference = refuseReference;
+  }
+  parser.ctxt->_private = &guard;
+  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding,
+                                    kParseOptions);
+  parser.ctxt->_private = nullptr;
+  if (doc) {
+    if (doctypeRead) {
+      guard.refused = guard.refused || doc->extSubset || declaresEntities(doc->intSubset);
+    } else {
+      guard.refused = guard.refused || doc->intSubset || doc->extSubset;
+    }
+  }
+  result.refused = guard.refused;
+  if (doc && (result.refused || !parser.ctxt->wellFormed)) {
+    xmlFreeDoc(doc);
+    doc = nullptr;
+  }
+  result.doc = doc;
+  return result;
+}
+
 }  // namespace
 
 std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
@@ -35,26 +108,12 @@ std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
 }
 
 TxmlParse xml_parse_refusing_doctype(std::string_view bytes, const char* encoding) {
-  TxmlParse result;
-  xmlInitParser();
-  ParserContext parser;
-  if (!parser.ctxt || !parser.ctxt->sax) return result;
-  parser.ctxt->sax->internalSubset = refuseDoctype;
-  parser.ctxt->_private = nullptr;
-  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding,
-                                    kParseOptions);
-  result.refused = parser.ctxt->_private != nullptr || (doc && (doc->intSubset || doc->extSubset));
-  if (doc && (result.refused || !parser.ctxt->wellFormed)) {
-    xmlFreeDoc(doc);
-    doc = nullptr;
-  }
-  result.doc = doc;
-  return result;
+  return parseGuarded(bytes, encoding, false);
 }
 
 std::shared_ptr<TxmlDoc> TxmlDoc::parseBytes(std::string_view bytes) {
   if (bytes.size() > static_cast<size_t>(kXmlMaxFileBytes)) return nullptr;
-  const TxmlParse parsed = xml_parse_refusing_doctype(bytes, nullptr);
+  const TxmlParse parsed = parseGuarded(bytes, nullptr, true);
   if (!parsed.doc) return nullptr;
   return std::shared_ptr<TxmlDoc>(new TxmlDoc(parsed.doc));
 }

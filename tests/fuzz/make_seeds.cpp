@@ -135,6 +135,10 @@ void sounds(const fs::path& game) {
 void levels(const fs::path& game) {
   for (const char* name : {"level0.xml", "level2.xml", "level28.xml", "level85.xml"})
     put("level", name, fileBytes(game / "levels" / name));
+  // As editors write it: a DOCTYPE that declares nothing, after the declaration.
+  std::string doctype = fileBytes(game / "levels" / "level0.xml");
+  doctype.insert(doctype.find('\n') + 1, "<!DOCTYPE Level SYSTEM \"level.dtd\" [\n<!ELEMENT Level ANY>\n]>\n");
+  put("level", "doctype_level0.xml", doctype);
 }
 
 void saves() {

@@ -456,6 +456,28 @@ TEST_F(ObjectGraph, DocumentsThatDoNotFitAreRefused) {
   EXPECT_EQ(persist.lastError(), "not well-formed XML");
 }
 
+// The level files read a DOCTYPE that declares nothing; a save file never
+// has one, also where its text does not show "<!DOCTYPE" byte for byte.
+TEST_F(ObjectGraph, ADoctypeThatDeclaresNothingIsRefusedToo) {
+  TempDir dir;
+  const auto utf16 = [](const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  const std::string body = "<bmo ver=\"5\"><String>s</String></bmo>";
+  dir.write("plain.bmo", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + body));
+  dir.write("doctype.bmo", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE bmo>" + body));
+  TPersist persist;
+  const auto plain = std::dynamic_pointer_cast<TString>(persist.DeSerializeFromFile(dir.file("plain.bmo")));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->text, "s");
+  EXPECT_THROW(persist.DeSerializeFromFile(dir.file("doctype.bmo")), TPersistException);
+  for (const char* doctype : {"<!DOCTYPE bmo SYSTEM \"bmo.dtd\">", "<!DOCTYPE bmo []>"}) {
+    EXPECT_THROW(persist.DeSerializeFromString(std::string(doctype) + body), TPersistException) << doctype;
+  }
+}
+
 TEST_F(ObjectGraph, WritingTheSameRefForAnotherObjectCollides) {
   TPersist persist;
   TRecord a, b;

@@ -7,6 +7,7 @@
 
 #include "scene/level.h"
 #include "scene_fixtures.h"
+#include "support/fixture_files.h"
 
 using namespace scene_fixtures;
 
@@ -77,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailedLevelCase{"missing", "", "Document not parsed successfully."},
         FailedLevelCase{"malformed", "<Level><SceneInfo><Id>9</Id></Level>", "Document not parsed successfully."},
-        FailedLevelCase{"doctype", "<!DOCTYPE Level><Level>" + sceneInfo(9) + "</Level>",
+        FailedLevelCase{"entity declared", "<!DOCTYPE Level [<!ENTITY n \"9\">]><Level>" + sceneInfo(9) + "</Level>",
+                        "Document not parsed successfully."},
+        FailedLevelCase{"entity undeclared",
+                        "<!DOCTYPE Level SYSTEM \"level.dtd\"><Level>" + sceneInfo(9) +
+                            record("Hotspot", {{"Type", "1"}, {"Text", "a&b;c"}}) + "</Level>",
+                        "Document not parsed successfully."},
+        FailedLevelCase{"entity declared by xmllint", fixture_bytes("levels/entity_xmllint_noent.xml"),
                         "Document not parsed successfully."},
         FailedLevelCase{"no SceneInfo", levelDocument(record("Poi", {{"PosX", "1"}})), "no valid SceneInfo"},
         FailedLevelCase{"empty root", levelDocument(""), "no valid SceneInfo"},
@@ -87,6 +94,39 @@ INSTANTIATE_TEST_SUITE_P(
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+// Level files from editors and XML tools: a DOCTYPE that declares nothing is
+// read like the file without it.
+TEST_F(LevelReader, ADoctypeThatDeclaresNothingIsRead) {
+  const std::string records = sceneInfo(0, 0, "null", "forest.jpg", "forest") +
+                              record("Hotspot", {{"Type", "1"}, {"Text", "Gr&#252;ner Weg &amp; Br\xC3\xBC" "cke"}});
+  for (const std::string& doctype :
+       {std::string("<!DOCTYPE Level>"), std::string("<!DOCTYPE Level SYSTEM \"level.dtd\">"),
+        std::string("<!DOCTYPE Level [\n<!ELEMENT Level ANY>\n]>"), std::string()}) {
+    folder.writeRaw(0, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + doctype + "\n<Level>" + records + "</Level>\n");
+    TLevel level;
+    ASSERT_EQ(read(level, 0), kLevelRead) << doctype;
+    EXPECT_EQ(level.backgroundImageName, "forest.jpg") << doctype;
+    ASSERT_EQ(level.numberOfHotspots, 1) << doctype;
+    EXPECT_EQ(level.sceneHotspot[0].text, "Gr\xC3\xBCner Weg & Br\xC3\xBC" "cke") << doctype;
+  }
+  // The same level as xmllint writes it, indented and in ISO-8859-1.
+  folder.writeRaw(0, fixture_bytes("levels/doctype_xmllint.xml"));
+  TLevel level;
+  ASSERT_EQ(read(level, 0), kLevelRead);
+  EXPECT_EQ(level.sceneID, 0);
+  EXPECT_EQ(level.sceneType, kSceneTypeAdventure);
+  EXPECT_EQ(level.backgroundImageName, "forest.jpg");
+  EXPECT_EQ(level.itemsFolder, "forest");
+  EXPECT_EQ(level.backInTime, -1);
+  ASSERT_EQ(level.numberOfHotspots, 1);
+  const THotspot& h = level.sceneHotspot[0];
+  EXPECT_EQ(h.text, "Gr\xC3\xBCner Weg & Br\xC3\xBC" "cke");
+  EXPECT_EQ(std::vector<int32_t>({h.posX, h.posY, h.width, h.height, h.hotspotType}),
+            std::vector<int32_t>({10, 20, 30, 40, 1}));
+  EXPECT_EQ(std::vector<int32_t>({h.logicID, h.jumpTo, h.jumpToMinigame, h.navigationIcon}),
+            std::vector<int32_t>({-1, -1, -1, -1}));
+}
 
 TEST_F(LevelReader, LastSceneInfoCountsAndItsMissingFieldsAreEmpty) {
   folder.write(4, sceneInfo(2, 3, "7", "a.jpg", "f") + record("SceneInfo", {{"Id", "4"}}));

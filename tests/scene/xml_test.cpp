@@ -50,13 +50,57 @@ TEST(Xml, RefusedDocuments) {
       "<r></s>",
       "not xml",
       "<r>&unknown;</r>",
-      "<!DOCTYPE r><r/>",
       "<!DOCTYPE r SYSTEM \"file:///etc/passwd\"><r>&x;</r>",
       "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]><r>&c;&c;&c;</r>",
       "<!DOCTYPE r [<!ENTITY x SYSTEM \"http://example.invalid/x\">]><r>&x;</r>",
+      // An entity declared, even when nothing refers to it.
+      "<!DOCTYPE r [<!ENTITY x \"y\">]><r/>",
+      "<!DOCTYPE r [<!ENTITY amp \"&#38;#38;\">]><r>&amp;</r>",
+      "<!DOCTYPE r [<!ENTITY % p \"\">]><r/>",
+      "<!DOCTYPE r [<!NOTATION n SYSTEM \"n\"><!ENTITY u SYSTEM \"u\" NDATA n>]><r/>",
+      // A reference to an entity that nothing declares: behind a DOCTYPE
+      // libxml2 would keep it as a reference node that GetText drops.
+      "<!DOCTYPE r SYSTEM \"r.dtd\"><r><f>a&x;b</f></r>",
+      "<!DOCTYPE r PUBLIC \"-//Example//DTD R//EN\" \"r.dtd\"><r a=\"&x;\"/>",
+      "<!DOCTYPE r [%p;]><r>&x;</r>",
+      "<!DOCTYPE r [%p;]><r/>",
+      "<!DOCTYPE r [<!ATTLIST r a CDATA \"&x;\">]><r/>",
   };
   for (const std::string& bytes : refused) EXPECT_FALSE(TxmlDoc::parseBytes(bytes)) << bytes.substr(0, 60);
+}
+
+// What editors and XML tools write: a DOCTYPE that declares nothing, naming
+// a DTD that is never loaded.
+TEST(Xml, ADoctypeThatDeclaresNoEntityIsRead) {
+  const std::vector<std::string> doctypes = {
+      "<!DOCTYPE Level>",
+      "<!DOCTYPE Level SYSTEM \"level.dtd\">",
+      "<!DOCTYPE Level PUBLIC \"-//Example//DTD Level 1.0//EN\" \"http://example.invalid/level.dtd\">",
+      "<!DOCTYPE Level []>",
+      "<!DOCTYPE Level SYSTEM \"level.dtd\" [\n<!ELEMENT Level ANY>\n<!ATTLIST f a CDATA #IMPLIED>\n"
+      "<!NOTATION n SYSTEM \"n\">\n<!-- c --><?pi x?>\n]>",
+  };
+  for (const std::string& doctype : doctypes) {
+    const auto doc = TxmlDoc::parseBytes("<?xml version=\"1.0\"?>\n" + doctype +
+                                         "\n<Level><f a=\"&lt;\">a &amp; &#x44;&#69; &quot;&apos;&gt;</f></Level>");
+    ASSERT_TRUE(doc) << doctype;
+    const TxmlNode root = doc->getRootElement();
+    EXPECT_EQ(root.getName(), "Level") << doctype;
+    ASSERT_EQ(childNames(root), (std::vector<std::string>{"f"})) << doctype;
+    EXPECT_EQ(root.getChildren(kXmlElementNode)[0].GetText(), "a & DE \"'>") << doctype;
+  }
+}
+
+// The DTD a DOCTYPE names is not read, also when it is there.
+TEST(Xml, TheDtdADoctypeNamesIsNotLoaded) {
+  TempDir dir;
+  dir.write("level.dtd", "<!ENTITY x \"from the DTD\"><!ATTLIST f a CDATA \"default\">");
+  const std::string dtd = (dir.path() / "level.dtd").string();
+  EXPECT_FALSE(TxmlDoc::parseBytes("<!DOCTYPE r SYSTEM \"" + dtd + "\"><r><f>&x;</f></r>"));
+  const auto doc = TxmlDoc::parseBytes("<!DOCTYPE r SYSTEM \"" + dtd + "\"><r><f>text</f></r>");
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->getRootElement().getChildren(kXmlElementNode)[0].GetText(), "text");
 }
 
 TEST(Xml, NestingDeeperThanTheLimitIsRefused) {
