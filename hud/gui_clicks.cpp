@@ -3,6 +3,7 @@
 
 #include "hud/gui.h"
 #include "hud/gui_support.h"
+#include "logic/game_ids.h"
 #include "logic/game_logic.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -83,13 +84,13 @@ int32_t TGui::checkInput(TScene& scene) {
   if (scene.sceneType == kSceneTypeAdventureBack &&
       (scene.sceneID != kLocationWithLockedCrystal || gGameLogic->logicFlag[kFlagCrystalUnlocked] == 1) &&
       mouseInside(rectCrystal)) {
-    if (scene.backInTime >= 0) {
+    if (scene.backInTime >= 0 && scene.backInTime < kNumberOfLocations) {
       requestFade(scene.backInTime, kFadeToLocation, kFadeWhite);
       playEffect(gSounds->soundPortal);
     } else {
-      // Sound: a way back of -1 would start a fade that is refused anyway,
-      // and the portal sound without a journey would mislead the player;
-      // the crystal only says so in the log.
+      // Sound: a way back of -1, or to no location, would start a fade that
+      // is refused anyway, and the portal sound without a journey would
+      // mislead the player; the crystal only says so in the log.
       io_print("time crystal of location " + txt_from_int(scene.sceneID) + " leads nowhere");
     }
   }

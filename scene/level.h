@@ -5,8 +5,13 @@
 // parseDoc reads a file into a fresh level and takes it over only when the
 // whole file could be read; otherwise nothing changes and it reports the
 // failure. A level needs a valid "SceneInfo" record. Each record is checked
-// against the game's id ranges; a record that fails is left out with a log
-// line naming the file, the record and the field.
+// against the game's id ranges where the game reads its values: a hotspot's
+// MoveTo only on an exit, its MoveToMinigame only on a minigame entry; a
+// hotspot's NavIcon, a location's BackInTime and a Hospot's sceneID are kept
+// as written: an icon outside the cursor shapes draws nothing, a way back
+// outside the locations acts as "null", a marker of no location is never
+// drawn. A record that fails is left out with a log line naming the file, the
+// record and the field.
 
 #include <cstdint>
 #include <string>
@@ -57,7 +62,7 @@ public:
   int32_t sceneType = 0;
   std::string backgroundImageName;  // under graphics/levels/
   std::string itemsFolder;          // under graphics/items/
-  int32_t backInTime = 0;           // location the way back leads to, -1 none
+  int32_t backInTime = 0;           // location the way back leads to; -1 or out of range: none
   int32_t sceneID = 0;
 
   int32_t numberOfSceneAnims = 0;

@@ -11,8 +11,7 @@
 
 namespace {
 
-constexpr int32_t kNone = -1;           // "null" in an integer-or-null field
-constexpr int32_t kLastNavigationIcon = 6;
+constexpr int32_t kNone = -1;  // "null" in an integer-or-null field
 
 bool isLevelType(int32_t type) {
   return type == kSceneTypeAdventure || type == kSceneTypeHiddenObject || type == kSceneTypeAdventureBack;
@@ -49,12 +48,9 @@ int32_t TLevel::parseSceneInfo(const TxmlNode& record) {
              kSceneInfoFields[kInfoType] + " " + txt_from_int(type) + " is not 0, 2 or 3");
     return kRecordSkipped;
   }
-  // Sound: a type-3 location without a way back ("null") is still entered;
-  // only its time-crystal exit does nothing (the HUD's guard).
-  if (!checkRange(kSceneInfo, kSceneInfoFields[kInfoId], id, 0, kNumberOfLocations - 1) ||
-      !checkRange(kSceneInfo, kSceneInfoFields[kInfoBackInTime], back, kNone, kNumberOfLocations - 1)) {
-    return kRecordSkipped;
-  }
+  // A way back outside the locations acts as "null": only the time crystal
+  // of a type-3 location reads it, and it checks the range.
+  if (!checkRange(kSceneInfo, kSceneInfoFields[kInfoId], id, 0, kNumberOfLocations - 1)) return kRecordSkipped;
   backgroundImageName = f[kInfoFileName];
   sceneType = type;
   sceneID = id;
@@ -155,10 +151,8 @@ int32_t TLevel::parseSceneHOspots(const TxmlNode& record) {
   const int32_t x = levelInteger(f[kHospotPosX]);
   const int32_t y = levelInteger(f[kHospotPosY]);
   const int32_t target = levelInteger(f[kHospotSceneId]);
-  if (!checkPosition(kHospot, kHospotFields[kHospotPosX], x, kHospotFields[kHospotPosY], y) ||
-      !checkRange(kHospot, kHospotFields[kHospotSceneId], target, 0, kNumberOfLocations - 1)) {
-    return kRecordSkipped;
-  }
+  // The marker of a location outside the range is never drawn.
+  if (!checkPosition(kHospot, kHospotFields[kHospotPosX], x, kHospotFields[kHospotPosY], y)) return kRecordSkipped;
   THOSpot& h = sceneHOspot[tmpHOspotIndex];
   h.posX = x;
   h.posY = y;
@@ -181,23 +175,26 @@ int32_t TLevel::parseSceneHotspots(const TxmlNode& record) {
   h.jumpToMinigame = levelIntegerOrNull(f[kHsMoveToMinigame]);
   h.navigationIcon = levelIntegerOrNull(f[kHsNavIcon]);
 
-  // An exit must lead to a location and a minigame entry to a minigame that
-  // exists; the other kinds may leave their targets at "null".
-  const int32_t lowestLocation = h.hotspotType == kHotspotExit ? 0 : kNone;
-  const int32_t lowestMinigame = h.hotspotType == kHotspotMinigame ? 0 : kNone;
+  // Only an exit reads its location and only a minigame entry its minigame;
+  // the other values never index a table. NavIcon is not checked: a value
+  // outside the cursor shapes draws no cursor.
   bool valid =
       checkPosition(kHotspot, kHotspotFields[kHsPosX], h.posX, kHotspotFields[kHsPosY], h.posY) &&
       checkRange(kHotspot, kHotspotFields[kHsWidth], h.width, 0, kMaxLevelCoordinate) &&
       checkRange(kHotspot, kHotspotFields[kHsHeight], h.height, 0, kMaxLevelCoordinate) &&
-      checkRange(kHotspot, kHotspotFields[kHsLogicId], h.logicID, kNone, kNumberOfHotspots - 1) &&
-      checkRange(kHotspot, kHotspotFields[kHsMoveTo], h.jumpTo, lowestLocation, kNumberOfLocations - 1) &&
-      checkRange(kHotspot, kHotspotFields[kHsMoveToMinigame], h.jumpToMinigame, lowestMinigame,
-                 kNumberOfMinigames - 1) &&
-      checkRange(kHotspot, kHotspotFields[kHsNavIcon], h.navigationIcon, kNone, kLastNavigationIcon);
+      checkRange(kHotspot, kHotspotFields[kHsLogicId], h.logicID, kNone, kNumberOfHotspots - 1);
+  // Sound: an exit to no location and a minigame entry to no minigame are
+  // left out: the cursor and the click look their target up in the game's
+  // tables.
+  if (valid && h.hotspotType == kHotspotExit) {
+    valid = checkRange(kHotspot, kHotspotFields[kHsMoveTo], h.jumpTo, 0, kNumberOfLocations - 1);
+  }
+  if (valid && h.hotspotType == kHotspotMinigame) {
+    valid = checkRange(kHotspot, kHotspotFields[kHsMoveToMinigame], h.jumpToMinigame, 0, kNumberOfMinigames - 1);
+  }
   // Sound: a minigame entry to the id without a minigame is left out.
   if (valid && h.hotspotType == kHotspotMinigame && h.jumpToMinigame == kMinigameWithoutGame) {
-    // Minigame 4 does not exist: its screen would have no way out. Other
-    // kinds of hotspot never lead to their minigame.
+    // Minigame 4 does not exist: its screen would have no way out.
     io_print("level file " + levelPath_ + ": " + kHotspot + " " + txt_from_int(recordIndex_) + " left out, " +
              kHotspotFields[kHsMoveToMinigame] + " 4 names no minigame");
     valid = false;

@@ -236,6 +236,34 @@ TEST_F(GuiClicksTest, TheCursorShapeFollowsTheHotspotsAndQuestObjectsUnderTheMou
   EXPECT_EQ(shapeAt(50, 50), kCursorPlain);
 }
 
+// A level file may give any NavIcon, and targets on hotspots of kinds that
+// do not read them: the cursor takes the icon as it is (drawn as nothing),
+// a label's targets are never looked up.
+TEST_F(GuiClicksTest, IconsAndTargetsOutsideTheTablesAreTakenAsTheyAre) {
+  THotspot& way = addHotspot(kHotspotExit, 0, 0, 100, 100);
+  way.jumpTo = 12;
+  way.jumpToMinigame = 99;
+  THotspot& look = addHotspot(kHotspotLabel, 200, 0, 100, 100);
+  look.text = "Ein Schild";
+  look.jumpTo = 99;
+  look.jumpToMinigame = -2;
+  look.navigationIcon = 99;
+  gGameLogic->logicScene[12].sceneOpen = 1;
+  for (const int32_t icon : {7, -5, INT32_MAX, INT32_MIN}) {
+    scene.sceneHotspot[0].navigationIcon = icon;
+    mouseAt(50, 50);
+    gui.checkInput(scene);
+    EXPECT_EQ(gui.flagNav, icon);
+  }
+  mouseAt(250, 50);
+  gui.checkInput(scene);
+  EXPECT_EQ(gui.flagNav, kCursorObserve);
+  clickAt(250, 50);
+  EXPECT_EQ(gFadeState, kFadeNone);
+  EXPECT_EQ(scene.blackLabelActive, 1);
+  EXPECT_EQ(scene.textToDisplay, "Ein Schild");
+}
+
 TEST_F(GuiClicksTest, TheCloseButtonOpensTheConfirmationOfTheLocationsKind) {
   struct Case {
     int32_t type;
@@ -304,15 +332,21 @@ TEST_F(GuiClicksTest, TheTimeCrystalFadesBackInWhiteAndInLocation84WaitsForFlag1
   EXPECT_EQ(gui.animBlueCrystalFillCurrentFrame, 0);  // no hint is used here
 }
 
-// A type-3 location whose way back is "null": the crystal does nothing but
-// say so.
+// A type-3 location whose way back is "null", or a location that does not
+// exist: the crystal does nothing but say so.
 TEST_F(GuiClicksTest, TheTimeCrystalWithoutAWayBackDoesNothing) {
-  makeScene(kSceneTypeAdventureBack, 20);
-  scene.backInTime = -1;
-  clickAt(gui.rectCrystal.X + 40, gui.rectCrystal.Y + 40);
-  EXPECT_EQ(gFadeState, kFadeNone);
-  EXPECT_EQ(cued("portal.ogg"), 0);
-  EXPECT_TRUE(std::find(printed.begin(), printed.end(), "time crystal of location 20 leads nowhere") != printed.end());
+  for (const int32_t back : {-1, kNumberOfLocations, 99, INT32_MAX, INT32_MIN}) {
+    makeScene(kSceneTypeAdventureBack, 20);
+    scene.backInTime = back;
+    printed.clear();
+    snd_set_log(true);
+    clickAt(gui.rectCrystal.X + 40, gui.rectCrystal.Y + 40);
+    EXPECT_EQ(gFadeState, kFadeNone) << back;
+    EXPECT_EQ(cued("portal.ogg"), 0) << back;
+    EXPECT_TRUE(std::find(printed.begin(), printed.end(), "time crystal of location 20 leads nowhere") !=
+                printed.end())
+        << back;
+  }
 }
 
 class GuiPickTest : public GuiClicksTest {

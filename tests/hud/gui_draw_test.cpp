@@ -468,7 +468,7 @@ TEST_F(GuiDrawTest, NoCursorShapeInOverlaysInMinigamesOrWithAnItemHeld) {
     drawHud(c.mode, c.sceneType);
     EXPECT_FALSE(drew("gui/navgrab.png")) << c.mode << " " << c.sceneType << " " << c.held;
   }
-  for (int32_t nav : {kCursorPlain, 7}) {
+  for (int32_t nav : {kCursorPlain, 7, -5, INT32_MAX, INT32_MIN}) {
     gHeldItem = kNoItem;
     gui.flagNav = nav;
     drawHud(kGuiModeNone, kSceneTypeAdventure);

@@ -358,16 +358,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecordCase{record("SceneAnimation2", {{"AnimID", "12"}}), "SceneAnimation2 0 left out, AnimID 12"},
         BadRecordCase{record("SceneAnimation", {{"ScaleX", "1e300"}}), "SceneAnimation 0 left out, ScaleX"},
         BadRecordCase{record("SceneAnimation2", {{"ScaleY", "-100.5"}}), "SceneAnimation2 0 left out, ScaleY"},
-        BadRecordCase{record("Hospot", {{"sceneID", "86"}}), "Hospot 0 left out, sceneID 86"},
-        BadRecordCase{record("Hospot", {{"sceneID", "-1"}}), "sceneID -1"},
         BadRecordCase{record("Hotspot", {{"Type", "2"}, {"MoveTo", "null"}}), "Hotspot 0 left out, MoveTo -1"},
         BadRecordCase{record("Hotspot", {{"Type", "2"}, {"MoveTo", "86"}}), "MoveTo 86"},
-        BadRecordCase{record("Hotspot", {{"Type", "1"}, {"MoveTo", "-2"}}), "MoveTo -2"},
+        BadRecordCase{record("Hotspot", {{"Type", "2"}, {"MoveTo", "-2"}}), "MoveTo -2"},
         BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveToMinigame", "null"}}), "MoveToMinigame -1"},
         BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveToMinigame", "14"}}), "MoveToMinigame 14"},
+        BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveTo", "99"}, {"MoveToMinigame", "-2"}}),
+                      "MoveToMinigame -2"},
         BadRecordCase{record("Hotspot", {{"Type", "3"}, {"MoveToMinigame", "4"}}), "MoveToMinigame 4 names no"},
         BadRecordCase{record("Hotspot", {{"Type", "1"}, {"LogicID", "90"}}), "LogicID 90"},
-        BadRecordCase{record("Hotspot", {{"Type", "1"}, {"NavIcon", "7"}}), "NavIcon 7"},
         BadRecordCase{record("Hotspot", {{"Type", "1"}, {"Width", "-1"}}), "Width -1"},
         BadRecordCase{record("HiddenObject", {{"PosX", "2147483647"}}), "HiddenObject 0 left out, PosX"},
         BadRecordCase{record("Poi", {{"PosY", "-100001"}}), "Poi 0 left out, PosY -100001"},
@@ -383,6 +382,55 @@ TEST_F(LevelReader, OnlyAMinigameEntryIsHeldToAMinigameThatExists) {
   EXPECT_EQ(level.sceneHotspot[1].jumpToMinigame, 4);
 }
 
+// Values the game never reads for a record are kept as written: only an
+// exit's MoveTo and a minigame entry's MoveToMinigame are held to the ids,
+// NavIcon and a Hospot's sceneID to nothing.
+TEST_F(LevelReader, ValuesTheRecordsKindNeverReadsAreKept) {
+  struct Kept {
+    int32_t type, jumpTo, jumpToMinigame, navigationIcon;
+  };
+  const std::vector<Kept> hotspots = {
+      {kHotspotLabel, 99, -1, -1},
+      {kHotspotLabel, -2, 20, 7},
+      {kHotspotLabel, 0, kMinigameWithoutGame, -1},
+      {kHotspotExit, 7, 20, -1},
+      {kHotspotExit, 85, -2, 7},
+      {kHotspotExit, 0, 0, -5},
+      {kHotspotMinigame, 99, 2, -1},
+      {kHotspotMinigame, -2, 13, INT32_MAX},
+      {4, 99, 99, 99},
+  };
+  std::string records = sceneInfo(22);
+  for (size_t i = 0; i < hotspots.size(); ++i) {
+    const Kept& k = hotspots[i];
+    records += record("Hotspot", {{"Type", std::to_string(k.type)},
+                                  {"Text", "label " + std::to_string(i)},
+                                  {"MoveTo", std::to_string(k.jumpTo)},
+                                  {"MoveToMinigame", std::to_string(k.jumpToMinigame)},
+                                  {"NavIcon", std::to_string(k.navigationIcon)}});
+  }
+  for (const char* target : {"86", "-1", "99"}) records += record("Hospot", {{"PosX", "5"}, {"sceneID", target}});
+  folder.write(22, records);
+  TLevel level;
+  LogCapture log;
+  ASSERT_EQ(read(level, 22), kLevelRead);
+  EXPECT_FALSE(log.contains("left out"));
+  ASSERT_EQ(level.numberOfHotspots, static_cast<int32_t>(hotspots.size()));
+  for (size_t i = 0; i < hotspots.size(); ++i) {
+    const THotspot& h = level.sceneHotspot[i];
+    const Kept& k = hotspots[i];
+    EXPECT_EQ(h.text, "label " + std::to_string(i));
+    EXPECT_EQ(std::vector<int32_t>({h.hotspotType, h.jumpTo, h.jumpToMinigame, h.navigationIcon}),
+              std::vector<int32_t>({k.type, k.jumpTo, k.jumpToMinigame, k.navigationIcon}))
+        << i;
+  }
+  ASSERT_EQ(level.numberOfHOspots, 3);
+  EXPECT_EQ(std::vector<int32_t>({level.sceneHOspot[0].sceneID, level.sceneHOspot[1].sceneID,
+                                  level.sceneHOspot[2].sceneID}),
+            std::vector<int32_t>({86, -1, 99}));
+  EXPECT_EQ(level.sceneHOspot[2].posX, 5);
+}
+
 TEST_F(LevelReader, SceneInfoRanges) {
   struct Case {
     std::string info;
@@ -391,20 +439,22 @@ TEST_F(LevelReader, SceneInfoRanges) {
   const std::vector<Case> cases = {
       {sceneInfo(0, 0, "null"), true},   {sceneInfo(85, 2, "85"), true}, {sceneInfo(3, 3, "0"), true},
       {sceneInfo(3, 3, "null"), true},   {sceneInfo(3, 1), false},       {sceneInfo(3, 4), false},
-      {sceneInfo(-1), false},            {sceneInfo(3, 0, "86"), false}, {sceneInfo(3, 0, "-2"), false},
+      {sceneInfo(-1), false},            {sceneInfo(3, 0, "86"), true},  {sceneInfo(3, 0, "-2"), true},
+      {sceneInfo(0, 0, "99"), true},     {sceneInfo(3, 3, "86"), true},  {sceneInfo(3, 2, "-2147483648"), true},
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     folder.write(30, cases[i].info);
     TLevel level;
     EXPECT_EQ(read(level, 30), cases[i].read ? kLevelRead : kLevelNotRead) << cases[i].info;
   }
-  // A type-3 location without a way back keeps it as -1.
-  {
-    folder.write(32, sceneInfo(32, 3, "null"));
+  // A way back is kept as written, "null" as -1; one outside the locations
+  // leads nowhere (the time crystal checks it).
+  for (const auto& [text, value] : {std::pair<const char*, int32_t>{"null", -1}, {"99", 99}, {"-2", -2}}) {
+    folder.write(32, sceneInfo(32, 3, text));
     TLevel level;
-    ASSERT_EQ(read(level, 32), kLevelRead);
+    ASSERT_EQ(read(level, 32), kLevelRead) << text;
     EXPECT_EQ(level.sceneType, 3);
-    EXPECT_EQ(level.backInTime, -1);
+    EXPECT_EQ(level.backInTime, value);
   }
   // An invalid SceneInfo is skipped; an earlier valid one still counts.
   folder.write(31, sceneInfo(31, 0, "null", "first.jpg") + sceneInfo(31, 7));

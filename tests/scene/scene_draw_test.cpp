@@ -97,10 +97,12 @@ protected:
     scene.scenePoi.resize(1);
     scene.scenePoi[0].posX = 800;
     scene.scenePoi[0].posY = 10;
-    scene.sceneHOspot.resize(2);
+    scene.sceneHOspot.resize(4);
     scene.sceneHOspot[0].sceneID = 2;
     scene.sceneHOspot[0].posX = 900;
     scene.sceneHOspot[1].sceneID = 5;
+    scene.sceneHOspot[2].sceneID = kNumberOfLocations;  // no location: never drawn
+    scene.sceneHOspot[3].sceneID = -1;
     gGameLogic->logicScene[2].sceneOpen = 1;
     gGameLogic->logicScene[5].sceneOpen = 0;
 
@@ -206,6 +208,7 @@ TEST_F(SceneDraw, HiddenObjectsOnlyInHiddenObjectLocationsAndMarkersOnlyForOpenT
   EXPECT_EQ(std::count(names.begin(), names.end(), "ho0"), 0);
   EXPECT_EQ(scene.sceneHOspot[0].CurrentFrame, 1);
   EXPECT_EQ(scene.sceneHOspot[1].CurrentFrame, 0);  // closed: neither drawn nor advanced
+  EXPECT_EQ(scene.sceneHOspot[2].CurrentFrame + scene.sceneHOspot[3].CurrentFrame, 0);
   gGameLogic->logicScene[5].sceneOpen = 1;
   names = drawn(1200.0f);
   EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("hospot/", 0) == 0; }),
