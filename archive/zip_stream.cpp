@@ -5,6 +5,11 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
+
 uint8_t gZipDiscardBuffer[1024];
 
 namespace {
@@ -44,7 +49,45 @@ void keepTail(ZipArchiveCache& cache, TStream& archive) {
 }
 constexpr const char* kZipDataError = "Zip data error";
 
+constexpr uLong kZip64SizeMark = 0xFFFFFFFFul;
+constexpr uint16_t kZip64FieldId = 0x0001;
+constexpr size_t kMaxExtraBytes = 0xFFFF;
+
+uint64_t littleEndian(const uint8_t* p, int bytes) {
+  uint64_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+  return v;
+}
+
+// The current entry's size from its Zip64 field. minizip 1.1 on a 64-bit
+// system compares the header's 32-bit value with a 64-bit -1 and so keeps
+// 0xFFFFFFFF as the size, in both info calls.
+bool zip64EntrySize(unzFile file, uint64_t& size) {
+  std::vector<uint8_t> extra(kMaxExtraBytes);
+  unz_file_info64 info{};
+  if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, extra.data(), static_cast<uLong>(extra.size()), nullptr, 0) !=
+      UNZ_OK)
+    return false;
+  return zip64_uncompressed_size(extra.data(), std::min<size_t>(info.size_file_extra, extra.size()), size);
+}
+
 }  // namespace
+
+bool zip64_uncompressed_size(const uint8_t* extra, size_t count, uint64_t& size) {
+  size_t at = 0;
+  while (count - at >= 4) {
+    const uint16_t id = static_cast<uint16_t>(littleEndian(extra + at, 2));
+    const size_t length = static_cast<size_t>(littleEndian(extra + at + 2, 2));
+    if (count - at - 4 < length) return false;
+    if (id == kZip64FieldId) {
+      if (length < 8) return false;
+      size = littleEndian(extra + at + 4, 8);
+      return true;
+    }
+    at += 4 + length;
+  }
+  return false;
+}
 
 TZipStream::~TZipStream() { Close(); }
 
@@ -79,7 +122,10 @@ int32_t TZipStream::Read(void* buffer, int32_t count) {
   // give: minizip would answer with one of its own codes, which is no count.
   if (!unzfile || entry_ == EntryState::unusable) throw TZipStreamReadException(kZipFileError);
   if (entry_ == EntryState::ended || count <= 0) return 0;
-  const int r = unzReadCurrentFile(unzfile, buffer, static_cast<unsigned>(count));
+  // Sound: never past the entry's size: for an entry sized by its Zip64 field
+  // minizip believes 4 GB are left.
+  const int32_t want = std::min(count, size_ - pos_);
+  const int r = want > 0 ? unzReadCurrentFile(unzfile, buffer, static_cast<unsigned>(want)) : 0;
   RaisePending_();
   // Sound: any negative result, and more than was asked, is an error: added to the
   // position it would move the stream backwards.
@@ -90,6 +136,7 @@ int32_t TZipStream::Read(void* buffer, int32_t count) {
     throw TZipStreamReadException(kZipFileError);
   }
   pos_ += r;
+  if (checkCrc_) crc_ = static_cast<uint32_t>(crc32(crc_, static_cast<const Bytef*>(buffer), static_cast<uInt>(r)));
   if (r == 0 || pos_ >= size_) EndEntry_();
   return r;
 }
@@ -131,18 +178,27 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
   if (!zip_locate_entry(unzfile, cache.get(), entry8)) return fail();
   unz_file_info info{};
   if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return fail();
+  uint64_t size = info.uncompressed_size;
+  // A size of 0xFFFFFFFF stands in the entry's Zip64 field (zip tools write
+  // them so with Zip64 records); without one the entry is refused.
+  checkCrc_ = size == kZip64SizeMark;
+  if (checkCrc_ && !zip64EntrySize(unzfile, size)) return fail();
   // Sound: sizes are 32-bit here, and a small entry may inflate to gigabytes: an
   // entry above the cap is refused like a missing one.
-  if (info.uncompressed_size > kZipMaxEntrySize) return fail();
+  if (size > kZipMaxEntrySize) return fail();
   if (OpenCurrentFile_() != UNZ_OK) return fail();
   entry_ = EntryState::open;
-  size_ = static_cast<int32_t>(info.uncompressed_size);
+  expectedCrc_ = static_cast<uint32_t>(info.crc);
+  size_ = static_cast<int32_t>(size);
   innerStream = archiveStream;
   pos_ = 0;
   return this;
 }
 
-int TZipStream::OpenCurrentFile_() { return unzOpenCurrentFile(unzfile); }
+int TZipStream::OpenCurrentFile_() {
+  crc_ = 0;
+  return unzOpenCurrentFile(unzfile);
+}
 
 void TZipStream::DiscardBytes_(int32_t n) {
   while (n > 1024) {
@@ -155,12 +211,14 @@ void TZipStream::DiscardBytes_(int32_t n) {
 
 // Sound: the entry has been read to its end: minizip compares the CRC when the
 // entry is closed, and an entry shorter than its recorded size is damaged
-// too, so corrupt data is never delivered as good.
+// too, so corrupt data is never delivered as good. An entry sized by its
+// Zip64 field has its CRC compared here, as minizip does not.
 void TZipStream::EndEntry_() {
   entry_ = EntryState::ended;
   const int rc = unzCloseCurrentFile(unzfile);
   RaisePending_();
-  if (rc == UNZ_CRCERROR || pos_ < size_) throw TZipStreamReadException(kZipDataError);
+  if (rc == UNZ_CRCERROR || pos_ < size_ || (checkCrc_ && crc_ != expectedCrc_))
+    throw TZipStreamReadException(kZipDataError);
 }
 
 void TZipStream::RaisePending_() {

@@ -7,6 +7,7 @@
 
 #include <minizip/unzip.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -60,6 +61,12 @@ extern uint8_t gZipDiscardBuffer[1024];
 // refused: the whole entry may end up in memory.
 constexpr uint32_t kZipMaxEntrySize = 64u * 1024u * 1024u;
 
+// The uncompressed size held by the Zip64 extended information field (id
+// 0x0001) among a central directory entry's extra bytes, for an entry whose
+// own size field reads 0xFFFFFFFF (the field's first value then). False when
+// the bytes hold no such field or it is cut short.
+bool zip64_uncompressed_size(const uint8_t* extra, size_t count, uint64_t& size);
+
 class TZipStream final : public TStream {
 public:
   TZipStream() = default;
@@ -105,4 +112,8 @@ private:
   void RaisePending_();
 
   EntryState entry_ = EntryState::unusable;
+  // minizip checks no CRC on an entry sized by its Zip64 field: the stream does.
+  bool checkCrc_ = false;
+  uint32_t expectedCrc_ = 0;
+  uint32_t crc_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "archive/zip_stream.h"
 #include "platform/files.h"
 
+#include "support/fixture_files.h"
 #include "support/temp_dir.h"
 #include "support/zip_writer.h"
 
@@ -373,6 +374,128 @@ TEST_F(ZipStreams, ArchiveLargerThanItsCachedTail) {
       EXPECT_EQ(readAll(*s), entries[static_cast<size_t>(i)].data) << i;
     }
   }
+}
+
+std::string littleEndian(uint64_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i) s += static_cast<char>(v >> (8 * i) & 0xFF);
+  return s;
+}
+
+// An extra field: id, length, data.
+std::string extraField(uint16_t id, const std::string& data) {
+  return littleEndian(id, 2) + littleEndian(data.size(), 2) + data;
+}
+
+TEST(Zip64Field, UncompressedSizeFromTheExtraBytes) {
+  const std::string zip64 = extraField(1, littleEndian(3250, 8));
+  const std::string unixTime = extraField(0x5455, std::string("\x03\xc0\xe3\x3d\x4b", 5));
+  const struct {
+    const char* what;
+    std::string extra;
+    bool found;
+    uint64_t size;
+  } cases[] = {
+      {"alone", zip64, true, 3250},
+      {"after other fields", unixTime + extraField(0x7875, std::string(11, '\1')) + zip64, true, 3250},
+      {"with the compressed size after it", extraField(1, littleEndian(0x123456789, 8) + littleEndian(7, 8)), true,
+       0x123456789},
+      {"the first of two", zip64 + extraField(1, littleEndian(5, 8)), true, 3250},
+      {"none", unixTime, false, 0},
+      {"empty", "", false, 0},
+      {"value cut short", extraField(1, littleEndian(3250, 4)), false, 0},
+      {"field longer than the bytes", zip64.substr(0, 11), false, 0},
+      {"header cut short", unixTime + std::string("\x01\x00\x08", 3), false, 0},
+      {"other field's length runs over it", littleEndian(0x5455, 2) + littleEndian(20, 2) + zip64,
+       false, 0},
+  };
+  for (const auto& c : cases) {
+    uint64_t size = 0;
+    EXPECT_EQ(zip64_uncompressed_size(reinterpret_cast<const uint8_t*>(c.extra.data()), c.extra.size(), size), c.found)
+        << c.what;
+    if (c.found) {
+      EXPECT_EQ(size, c.size) << c.what;
+    }
+  }
+}
+
+// tests/fixtures/zip64/zip64.zip: every entry's size stands in its Zip64 field.
+class Zip64Archive : public ZipStreams {
+protected:
+  void SetUp() override {
+    ZipStreams::SetUp();
+    bytes = fixture_bytes("zip64/zip64.zip");
+    for (int i = 0; i < 120; ++i) text += "line " + std::to_string(i) + " of the zip64 entry\n";
+  }
+  // The fixture with every `from` replaced by `to` (`count` of them).
+  std::string edited(const std::string& from, const std::string& to, int count = 1) const {
+    std::string out = bytes;
+    int found = 0;
+    for (size_t at = out.find(from); at != std::string::npos; at = out.find(from, at + to.size()), ++found)
+      out.replace(at, from.size(), to);
+    EXPECT_EQ(found, count) << "edits of the fixture";
+    return out;
+  }
+  // The central directory's Zip64 field of the text entry.
+  static std::string textField(uint64_t size) { return extraField(1, littleEndian(size, 8)); }
+  std::string bytes;
+  std::string text;
+};
+
+TEST_F(Zip64Archive, EntriesReadWithTheSizeOfTheirZip64Field) {
+  dir.write("zip64.zip", bytes);
+  Stream text64 = io_read_stream("zip::zip64.zip//graphics/text.txt");
+  ASSERT_TRUE(text64);
+  EXPECT_EQ(text64->Size(), 3250);
+  EXPECT_EQ(readAll(*text64), text);
+  Stream picture = io_read_stream("zip::Zip64.zip//Graphics/GUI/navdown.png");  // stored
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Size(), 157);
+  const std::string png = readAll(*picture);
+  EXPECT_EQ(png.size(), 157u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+  Stream empty = io_read_stream("zip::zip64.zip//graphics/empty.txt");
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->Size(), 0);
+  EXPECT_EQ(readAll(*empty), "");
+
+  auto zip = openRaw("zip64.zip", "graphics/text.txt");
+  ASSERT_TRUE(zip);
+  EXPECT_EQ(zip->Seek(3000), 3000);
+  EXPECT_EQ(readAll(*zip), text.substr(3000));
+  EXPECT_EQ(zip->Seek(10), 10);  // the entry starts over and is checked again
+  EXPECT_EQ(readAll(*zip), text.substr(10));
+  EXPECT_EQ(zip->Seek(100000), 3250);
+}
+
+TEST_F(Zip64Archive, DamagedOrOversizedZip64EntriesAreCaught) {
+  const std::string crc = littleEndian(0xfabb46db, 4);  // in the local header and the directory
+  const struct {
+    const char* what;
+    std::string archive;
+    const char* error;  // of a full read, or "no stream"
+  } cases[] = {
+      {"as written", bytes, ""},
+      {"wrong CRC", edited(crc, littleEndian(0xfabb46dc, 4), 2), "Zip data error"},
+      {"size one short", edited(textField(3250), textField(3249)), "Zip data error"},
+      {"size one over", edited(textField(3250), textField(3251)), "Zip data error"},
+      {"at the cap", edited(textField(3250), textField(kZipMaxEntrySize)), "Zip data error"},
+      {"over the cap", edited(textField(3250), textField(kZipMaxEntrySize + 1ull)), "no stream"},
+      {"past 4 GB", edited(textField(3250), textField(0x100000000ull + 3250)), "no stream"},
+      {"no Zip64 field", edited(textField(3250), extraField(9, littleEndian(3250, 8))), "no stream"},
+  };
+  for (const auto& c : cases) {
+    zip_forget_archive_caches();
+    dir.write("edited.zip", c.archive);
+    EXPECT_EQ(readError("zip::edited.zip//graphics/text.txt"), c.error) << c.what;
+    EXPECT_EQ(readError("zip::edited.zip//graphics/empty.txt"), "") << c.what;
+  }
+  dir.write("graphics/text.txt", "loose stand-in");
+  dir.write("edited.zip", edited(textField(3250), textField(kZipMaxEntrySize + 1ull)));
+  Stream loose = io_read_stream("zip?::edited.zip//graphics/text.txt");
+  ASSERT_TRUE(loose);
+  EXPECT_EQ(loose->ReadString(100), "loose stand-in");
 }
 
 // Records what the chain offers it; answers nothing.

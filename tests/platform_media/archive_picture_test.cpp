@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "support/fixture_files.h"
 #include "support/png_writer.h"
 #include "support/zip_writer.h"
 
@@ -60,6 +61,17 @@ TEST_F(ArchivePictureTest, DamagedOrMissingEntriesGiveNoPicture) {
                               "zip::graphics.zip//graphics/gui/none.png", "zip::nothing.zip//graphics/gui/ok.png"}) {
     EXPECT_NO_THROW(EXPECT_FALSE(gfx_load_image(address, -1)) << address);
   }
+}
+
+// An archive re-packed with Zip64 records (zip -fz): the entry's size stands
+// in its Zip64 field (tests/fixtures/zip64/README.md).
+TEST_F(ArchivePictureTest, PictureLoadsFromAZip64Archive) {
+  dir.write("zip64.zip", fixture_bytes("zip64/zip64.zip"));
+  const Image image = gfx_load_image("zip::zip64.zip//graphics/gui/navdown.png", -1);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(gfx_image_width(image), 6);
+  EXPECT_EQ(gfx_image_height(image), 4);
+  EXPECT_EQ(image->FramePixels(0)[0], 0xFF204060u);
 }
 
 TEST_F(ArchivePictureTest, FontLoadsFromTheArchive) {
