@@ -16,6 +16,7 @@
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
 #include "tools/encoders/encoders.h"
+#include "support/fixture_files.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
 #include "support/sound_files.h"
@@ -111,6 +112,7 @@ void archives() {
                       {"levels/level1.xml", "<?xml version=\"1.0\"?><level/>"}}));
   put("zip", "numbered", make_zip_bytes(make_numbered_zip_entries(3, 5000)));
   put("zip", "empty_entry", make_zip_bytes({{"graphics/cursor.bmp", ""}}));
+  put("zip", "zip64_fields", fixture_bytes("zip64/zip64.zip"));  // written by zip -fz
 
   std::mt19937 rng(22);
   for (int seed = 0; seed < 3; ++seed) {
