@@ -22,8 +22,9 @@ public:
   virtual std::unique_ptr<TSoundReader> OpenReader() const = 0;
 };
 
-// The file's bytes as a WAV sound (PCM, 8 or 16 bits, 1 or 2 channels), or
-// nullptr; `why` tells what was wrong.
+// The file's bytes as a WAV sound (1 or 2 channels of PCM of 8 to 32 bits,
+// 32-bit float, A-law, mu-law, IMA or MS ADPCM), or nullptr; `why` tells
+// what was wrong.
 std::shared_ptr<TSoundData> snd_decode_wav(const std::string& path, std::string bytes, std::string& why);
 // The file's bytes as an Ogg Vorbis sound (1 or 2 channels), or nullptr.
 std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string bytes, std::string& why);

@@ -1,5 +1,5 @@
 // Writes the fuzz targets' seed corpus, made by the project's own writers and
-// taken from the generated game folder:
+// taken from the generated game folder and tests/fixtures:
 //   fuzz_seeds <corpus folder> <game folder>
 // The output is committed in tests/fuzz/corpus/; run again when a writer or
 // an input form changes.
@@ -132,6 +132,9 @@ void sounds(const fs::path& game) {
   put("wav", "mono8", make_wav_bytes(11025, 1, 8, 200));
   put("wav", "stereo16", make_wav_bytes(22050, 2, 16, 300));
   put("wav", "empty", make_wav_bytes(22050, 1, 16, 0));
+  // The other forms as a sound tool writes them.
+  for (const char* name : {"pcm24", "float_stereo", "alaw", "ulaw", "ima", "ima_stereo", "ms", "ms_stereo"})
+    put("wav", name, fixture_bytes(std::string("sounds/wav/") + name + ".wav"));
 }
 
 void levels(const fs::path& game) {

@@ -64,6 +64,21 @@ TEST_F(AudioTest, WavFormsLoadWithTheirLength) {
   }
 }
 
+// Float, ADPCM, 24 and 32 bits and the two laws as SoX writes them
+// (tests/fixtures/sounds/wav/; their samples: wav_forms_test.cpp).
+TEST_F(AudioTest, WavFormsOfASoundToolLoad) {
+  for (const char* name : {"pcm24.wav", "pcm32_stereo.wav", "float_stereo.wav", "alaw.wav", "ulaw.wav", "ima.wav",
+                           "ima_stereo.wav", "ms.wav", "ms_stereo.wav"}) {
+    SCOPED_TRACE(name);
+    const Sound s = load(name, fixture_bytes(std::string("sounds/wav/") + name));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Rate(), 8000);
+    EXPECT_EQ(s->Channels(), std::string(name).find("stereo") != std::string::npos ? 2 : 1);
+    EXPECT_EQ(s->LengthMs(), 75);
+  }
+  EXPECT_EQ(printed, std::vector<std::string>());
+}
+
 TEST_F(AudioTest, OggLoadsWithItsExactLength) {
   const Sound s = load("music0.ogg", make_ogg_bytes(44100, 2, 30000));
   ASSERT_NE(s, nullptr);
@@ -110,12 +125,12 @@ TEST_F(AudioTest, BrokenWavFilesGiveNoSound) {
       {"format chunk past the end", wav.substr(0, 30)},
       {"format chunk size huge", patched(16, std::string("\xff\xff\xff\x7f", 4))},
       {"format chunk too short", patched(16, std::string("\x08\0\0\0", 4))},
-      {"float samples", patched(20, std::string("\x03\0", 2))},
-      {"ADPCM", patched(20, std::string("\x02\0", 2))},
+      {"float of 16 bits", patched(20, std::string("\x03\0", 2))},
+      {"MS ADPCM of 16 bits", patched(20, std::string("\x02\0", 2))},
       {"three channels", patched(22, std::string("\x03\0", 2))},
       {"no channels", patched(22, std::string("\0\0", 2))},
       {"rate 0", patched(24, std::string("\0\0\0\0", 4))},
-      {"24 bits", patched(34, std::string("\x18\0", 2))},
+      {"24 bits in frames of 2 bytes", patched(34, std::string("\x18\0", 2))},
       {"block align wrong", patched(32, std::string("\x04\0", 2))},
       {"no data chunk", wav.substr(0, 36)},
       {"data before format", "RIFF" + std::string("\x24\0\0\0", 4) + "WAVEdata" + std::string(4, '\0') + wav.substr(12, 24)},
