@@ -289,23 +289,24 @@ bool readFormat(const std::string& b, size_t at, uint32_t size, WavFormat& f, st
   const uint32_t extra =
       fileTag != kFormatExtensible && size >= 18 ? std::min<uint32_t>(le16(b, at + 16), size - 18) : 0;
   bool fits = f.channels >= 1 && f.channels <= 2 && f.rate >= 1 && f.rate <= kMaxRate;
+  // Some writers give a block size below the frame's; the frame size holds.
+  const bool frameBlocks = f.blockAlign >= 1 && f.blockAlign <= f.channels * bytes;
   const char* name = "";
   switch (f.tag) {
     case kFormatPcm:
       name = "PCM";
-      fits = fits && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32) &&
-             f.blockAlign == f.channels * bytes;
+      fits = fits && (f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32) && frameBlocks;
       f.samples = f.bits == 8 ? Samples::u8 : f.bits == 16 ? Samples::s16 : f.bits == 24 ? Samples::s24 : Samples::s32;
       break;
     case kFormatFloat:
       name = "float";
-      fits = fits && f.bits == 32 && f.blockAlign == f.channels * bytes;
+      fits = fits && f.bits == 32 && frameBlocks;
       f.samples = Samples::f32;
       break;
     case kFormatALaw:
     case kFormatMuLaw:
       name = f.tag == kFormatALaw ? "A-law" : "mu-law";
-      fits = fits && f.bits == 8 && f.blockAlign == f.channels;
+      fits = fits && f.bits == 8 && frameBlocks;
       f.samples = f.tag == kFormatALaw ? Samples::aLaw : Samples::muLaw;
       break;
     case kFormatImaAdpcm:

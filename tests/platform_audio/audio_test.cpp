@@ -130,8 +130,8 @@ TEST_F(AudioTest, BrokenWavFilesGiveNoSound) {
       {"three channels", patched(22, std::string("\x03\0", 2))},
       {"no channels", patched(22, std::string("\0\0", 2))},
       {"rate 0", patched(24, std::string("\0\0\0\0", 4))},
-      {"24 bits in frames of 2 bytes", patched(34, std::string("\x18\0", 2))},
       {"block align wrong", patched(32, std::string("\x04\0", 2))},
+      {"block align 0", patched(32, std::string("\0\0", 2))},
       {"no data chunk", wav.substr(0, 36)},
       {"data before format", "RIFF" + std::string("\x24\0\0\0", 4) + "WAVEdata" + std::string(4, '\0') + wav.substr(12, 24)},
       {"a chunk size that runs past the end", patched(36, "junk") .substr(0, 44)},
@@ -148,6 +148,18 @@ TEST_F(AudioTest, WavDataLongerThanTheFileIsCutToWholeFrames) {
   const Sound s = load("short.wav", wav);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Frames(), 98);
+}
+
+// A block size below the frame's, as some writers give, reads whole frames.
+TEST_F(AudioTest, WavBlockAlignBelowTheFrameSizeReadsWholeFrames) {
+  for (const int32_t blockAlign : {1, 2, 3}) {
+    SCOPED_TRACE(blockAlign);
+    std::string wav = make_wav_bytes(8000, 2, 16, 100);  // 4 bytes a frame
+    wav[32] = static_cast<char>(blockAlign);
+    const Sound s = load("blocks.wav", wav);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Frames(), 100);
+  }
 }
 
 TEST_F(AudioTest, WavSkipsOtherChunksWithTheirPadding) {
