@@ -1,5 +1,6 @@
 #include "sound_checks.h"
 
+#include <cmath>
 #include <vector>
 
 #include "fuzz_support.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr int64_t kMaxFramesRead = 1 << 20;
 }  // namespace
 
-void fuzz_use_sound(const std::shared_ptr<TSoundData>& sound) {
+void fuzz_use_sound(const std::shared_ptr<TSoundData>& sound, bool exact) {
   if (!sound) return;
   fuzz_check(sound->Rate() > 0 && (sound->Channels() == 1 || sound->Channels() == 2) && sound->Frames() >= 0,
              "sound form in range");
@@ -21,6 +22,9 @@ void fuzz_use_sound(const std::shared_ptr<TSoundData>& sound) {
   int64_t total = 0;
   for (int32_t got; total < kMaxFramesRead && (got = reader->Read(stereo.data(), 4096)) > 0;) {
     fuzz_check(got <= 4096, "a read stays inside its buffer");
+    if (exact)
+      for (int32_t i = 0; i < 2 * got; ++i) fuzz_check(std::fabs(stereo[i]) <= 1.0f, "samples in -1 ... 1");
     total += got;
   }
+  if (exact && total < kMaxFramesRead) fuzz_check(total == sound->Frames(), "the reader gives the sound's length");
 }

@@ -6,4 +6,6 @@
 
 class TSoundData;
 
-void fuzz_use_sound(const std::shared_ptr<TSoundData>& sound);
+// `exact`: every sample lies in -1 ... 1 and the reader gives the sound's
+// length in frames.
+void fuzz_use_sound(const std::shared_ptr<TSoundData>& sound, bool exact = false);

@@ -7,6 +7,6 @@
 
 FUZZ_TARGET(wav) {
   std::string why;
-  fuzz_use_sound(snd_decode_wav("fuzz.wav", std::string(reinterpret_cast<const char*>(data), size), why));
+  fuzz_use_sound(snd_decode_wav("fuzz.wav", std::string(reinterpret_cast<const char*>(data), size), why), true);
   return 0;
 }
