@@ -10,6 +10,8 @@
 #include <vector>
 
 inline constexpr int kMaxProfileNameLength = 10;
+// The largest list file read; a larger one cannot be read.
+inline constexpr int kProfileListMaxFileBytes = 64 * 1024;
 
 // A letter the name entry takes: a-z or A-Z (ASCII only).
 bool isProfileLetter(int codePoint);

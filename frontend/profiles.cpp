@@ -19,9 +19,9 @@ constexpr const char* kListNotWrittenText = "Die Profilliste konnte nicht gespei
 std::string listPath() { return gSettings->profilesFilePath(); }
 
 // The list file's bytes, noted as the last read of it; false when it cannot
-// be read.
+// be read (also when it is larger than its cap).
 bool readListBytes(std::string& bytes) {
-  if (!io_read_whole_file(listPath(), bytes)) return false;
+  if (!io_read_whole_file(listPath(), bytes, kProfileListMaxFileBytes)) return false;
   gSettings->noteProfileListBytes(bytes);
   return true;
 }

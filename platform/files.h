@@ -11,6 +11,7 @@
 //    existing names the same way; a new file gets the name as written.
 // Paths are UTF-8 text.
 
+#include <cstdint>
 #include <string>
 
 // The folder relative paths are resolved against (no trailing separator).
@@ -42,8 +43,10 @@ int io_delete_file(const std::string& path);
 int io_read_dir(const std::string& path);
 
 // The whole file, or false when it cannot be read (`bytes` then unchanged):
-// anything but a regular file cannot be read.
-bool io_read_whole_file(const std::string& path, std::string& bytes);
+// anything but a regular file cannot be read, nor a file of more than
+// `maxBytes` bytes, which also sets `tooLarge` when given. The size is
+// checked before anything is read or reserved, and again while reading.
+bool io_read_whole_file(const std::string& path, std::string& bytes, int32_t maxBytes, bool* tooLarge = nullptr);
 
 // A text that changes whenever the file is replaced or modified (resolved
 // path, device, inode, size, modification and change times), for caches of

@@ -120,7 +120,7 @@ bool TSettings::saveSettings() {
 bool TSettings::loadSettingsFromFile() {
   // Read whole, so that the bytes kept for readyToWrite are those parsed.
   std::string bytes;
-  if (!io_read_whole_file(settingsFilePath(), bytes)) return false;
+  if (!io_read_whole_file(settingsFilePath(), bytes, kSettingsMaxFileBytes)) return false;
   const Stream file = io_memory_stream(bytes);
   videoFullscreen = txt_to_int(file->ReadLine());
   audioVolumeMusic = txt_to_int(file->ReadLine());

@@ -10,6 +10,8 @@
 
 // What the player is told when the settings they confirmed were not written.
 inline constexpr const char* kSettingsNotSavedText = "Die Einstellungen konnten nicht gespeichert werden.";
+// The largest settings file read; a larger one cannot be read.
+inline constexpr int32_t kSettingsMaxFileBytes = 64 * 1024;
 
 class TSettings {
 public:
@@ -26,7 +28,8 @@ public:
   // Reads the three lines of the settings file: each line ends at LF, every
   // CR is dropped, and the text-to-integer rule gives the number (0 for a
   // line without digits or a missing line). Lines after the third are
-  // ignored. False when the file cannot be read.
+  // ignored. False when the file cannot be read or holds more than
+  // kSettingsMaxFileBytes.
   bool loadSettingsFromFile();
   // Start-up: finds or creates the per-user folder, takes its lock
   // (platform/folder_lock.h), then finds or creates the settings file and

@@ -52,7 +52,8 @@ int io_read_dir(const std::string& path) {
   return 1;
 }
 
-bool io_read_whole_file(const std::string& path, std::string& bytes) {
+bool io_read_whole_file(const std::string& path, std::string& bytes, int32_t maxBytes, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
   const int fd = open_regular_file(io_resolve_path(path), O_RDONLY);
   if (fd < 0) return false;
   struct stat st {};
@@ -60,18 +61,27 @@ bool io_read_whole_file(const std::string& path, std::string& bytes) {
     ::close(fd);
     return false;
   }
+  const size_t cap = maxBytes < 0 ? 0 : static_cast<size_t>(maxBytes);
+  bool over = st.st_size < 0 || static_cast<uint64_t>(st.st_size) > cap;
   std::string out;
-  out.reserve(static_cast<size_t>(st.st_size));
+  if (!over) out.reserve(static_cast<size_t>(st.st_size));
   char chunk[65536];
-  bool ok = true;
-  while (true) {
+  bool ok = !over;
+  while (ok) {
     const ssize_t n = ::read(fd, chunk, sizeof chunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    // More than the size said: a file that grew, or one of /proc.
+    if (static_cast<size_t>(n) > cap - out.size()) {
+      over = true;
+      ok = false;
+      break;
+    }
     out.append(chunk, static_cast<size_t>(n));
   }
   ::close(fd);
+  if (tooLarge) *tooLarge = over;
   if (ok) bytes = std::move(out);
   return ok;
 }

@@ -103,7 +103,7 @@ TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctyp
 
 std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
   std::string bytes;
-  if (io_file_type(path) != kFileTypeFile || !io_read_whole_file(path, bytes)) return nullptr;
+  if (io_file_type(path) != kFileTypeFile || !io_read_whole_file(path, bytes, kXmlMaxFileBytes)) return nullptr;
   return parseBytes(bytes);
 }
 

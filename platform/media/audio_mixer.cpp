@@ -346,7 +346,7 @@ bool takeFromMemory(const std::string& path, SoundLoad& load) {
 
 // On the game thread: the sound from memory, or the file's bytes.
 void readSound(const std::string& path, SoundLoad& load) {
-  if (!takeFromMemory(path, load)) load.found = io_read_whole_file(path, load.bytes);
+  if (!takeFromMemory(path, load)) load.found = io_read_whole_file(path, load.bytes, INT32_MAX);
 }
 
 void decodeSound(const std::string& path, SoundLoad& load) {
@@ -389,7 +389,7 @@ std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
       fromFiles.size(),
       [&](size_t k) {
         const size_t i = fromFiles[k];
-        loads[i].found = io_read_whole_file(paths[i], loads[i].bytes);
+        loads[i].found = io_read_whole_file(paths[i], loads[i].bytes, INT32_MAX);
       },
       [&](size_t k) {
         const size_t i = fromFiles[k];
@@ -415,7 +415,7 @@ void snd_preload_sounds(const std::vector<std::string>& paths) {
         paths.size(),
         [&](size_t i) {
           loads[i].key = keys[i];
-          if (!loads[i].key.empty()) loads[i].found = io_read_whole_file(paths[i], loads[i].bytes);
+          if (!loads[i].key.empty()) loads[i].found = io_read_whole_file(paths[i], loads[i].bytes, INT32_MAX);
         },
         [&](size_t i) {
           try {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "frontend/profile_names.h"
 #include "menu_fixture.h"
 #include "support/odd_files.h"
 
@@ -139,6 +140,9 @@ TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
          ASSERT_TRUE(std::filesystem::is_symlink(list));
          EXPECT_EQ(std::filesystem::read_symlink(list), "/proc/self/mem");
        }},
+      {"a file over its cap",
+       [&] { writeUserFile("profiles.txt", "Anna\r\n" + std::string(kProfileListMaxFileBytes - 5, ' ')); },
+       [&] { EXPECT_EQ(std::filesystem::file_size(list), kProfileListMaxFileBytes + 1u); }},
   };
   // A FIFO, a device or a socket is there too, and never waited for.
   OddFiles odd;

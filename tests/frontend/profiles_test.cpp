@@ -60,6 +60,46 @@ TEST_F(ProfilesTest, NamesThatCouldLeaveTheFolderAreSkipped) {
   EXPECT_FALSE(printedLine("profiles.txt: line 10 is no profile name, skipped"));
 }
 
+// A list over its cap reads as one whose reading fails: no slot, and the
+// list stays as it is.
+TEST_F(ProfilesTest, AListOverItsCapGivesNoSlots) {
+  const std::string atCap = "Anna\r\nBob\r\n" + std::string(kProfileListMaxFileBytes - 11, 'x');
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"at its cap", [&] { writeUserFile("profiles.txt", atCap); }, {"Anna", "Bob"}},
+      {"one byte over", [&] { writeUserFile("profiles.txt", atCap + 'x'); }, {}},
+      {"500 GB, sparse",
+       [&] {
+         writeUserFile("profiles.txt", "Anna\r\n");
+         std::filesystem::resize_file(userFile("profiles.txt"), uintmax_t{500} << 30);
+       },
+       {}},
+      {"a file whose reading fails",
+       [&] {
+         std::filesystem::create_directories(userFile(""));
+         std::filesystem::create_symlink("/proc/self/mem", userFile("profiles.txt"));
+       },
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(userFile("profiles.txt"));
+    c.make();
+    const auto size = std::filesystem::file_size(userFile("profiles.txt"));
+    gProfile->playerName.clear();
+    printed.clear();
+    startMenu();
+    EXPECT_TRUE(printedLine("profiles file exists"));
+    EXPECT_EQ(slotNames(*menu), c.names);
+    EXPECT_EQ(menu->numberOfProfiles, static_cast<int32_t>(c.names.size()));
+    EXPECT_EQ(std::filesystem::file_size(userFile("profiles.txt")), size) << "left as it is";
+  }
+}
+
 TEST_F(ProfilesTest, NoListOpensTheNameEntry) {
   startMenu();
   EXPECT_EQ(menu->noProfile, 1);

@@ -9,7 +9,9 @@ FUZZ_TARGET(settings) {
   fuzz_write_file("settings.txt", std::string_view(reinterpret_cast<const char*>(data), size));
   TSettings settings;
   settings.saveDataFolder = fuzz_folder();
-  fuzz_check(settings.loadSettingsFromFile(), "a settings file that exists is read");
+  const bool read = settings.loadSettingsFromFile();
+  fuzz_check(read == (size <= static_cast<size_t>(kSettingsMaxFileBytes)), "a settings file within its cap is read");
+  if (!read) return 0;
   TSettings saved = settings;
   fuzz_check(saved.saveSettings(), "settings are written");
   TSettings again;

@@ -113,11 +113,46 @@ TEST_F(Files, TypesCreationAndDeletion) {
 TEST_F(Files, ReadWholeFile) {
   dir.write("big.bin", std::string(200000, 'q'));
   std::string bytes = "unchanged";
-  EXPECT_FALSE(io_read_whole_file("missing", bytes));
+  EXPECT_FALSE(io_read_whole_file("missing", bytes, 1 << 20));
   EXPECT_EQ(bytes, "unchanged");
-  EXPECT_FALSE(io_read_whole_file("", bytes));  // the game folder itself
-  ASSERT_TRUE(io_read_whole_file("BIG.bin", bytes));
+  EXPECT_FALSE(io_read_whole_file("", bytes, 1 << 20));  // the game folder itself
+  ASSERT_TRUE(io_read_whole_file("BIG.bin", bytes, 1 << 20));
   EXPECT_EQ(bytes, std::string(200000, 'q'));
+}
+
+// The cap is held against the file's size before anything is read (a
+// sparse file of 500 GB is refused at once, nothing reserved) and against
+// the bytes read (a file of /proc says it has none).
+TEST_F(Files, AFileOverItsCapIsNotRead) {
+  dir.write("cap.bin", std::string(1000, 'c'));
+  dir.write("huge.bin", "");
+  fs::resize_file(dir.file("huge.bin"), uintmax_t{500} << 30);
+  std::string status;
+  ASSERT_TRUE(io_read_whole_file("/proc/self/status", status, 1 << 20));
+  ASSERT_GT(status.size(), 100u);
+  struct Case {
+    const char* path;
+    int32_t cap;
+    bool read, tooLarge;
+  };
+  const Case cases[] = {
+      {"cap.bin", 1000, true, false},
+      {"cap.bin", 999, false, true},
+      {"cap.bin", 0, false, true},
+      {"huge.bin", 1 << 30, false, true},
+      {"huge.bin", INT32_MAX, false, true},
+      {"/proc/self/status", 100, false, true},
+      {"missing", 1000, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " capped at " + std::to_string(c.cap));
+    std::string bytes = "unchanged";
+    bool tooLarge = !c.tooLarge;
+    EXPECT_EQ(io_read_whole_file(c.path, bytes, c.cap, &tooLarge), c.read);
+    EXPECT_EQ(tooLarge, c.tooLarge);
+    EXPECT_EQ(bytes, c.read ? std::string(1000, 'c') : "unchanged");
+    EXPECT_EQ(io_read_whole_file(c.path, bytes, c.cap), c.read) << "without asking why";
+  }
 }
 
 // A FIFO, a device or a socket at a file's name is never waited for nor read
@@ -131,7 +166,7 @@ TEST_F(Files, WhatIsNoFileIsRefusedWithoutWaiting) {
       {"io_read_whole_file",
        [](const std::string& path) {
          std::string bytes = "unchanged";
-         return !io_read_whole_file(path, bytes) && bytes == "unchanged";
+         return !io_read_whole_file(path, bytes, 1 << 20) && bytes == "unchanged";
        }},
       {"io_read_file", [](const std::string& path) { return io_read_file(path) == nullptr; }},
       {"io_read_stream", [](const std::string& path) { return io_read_stream(path) == nullptr; }},

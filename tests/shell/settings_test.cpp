@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "state/settings.h"
@@ -90,6 +91,52 @@ TEST_F(SettingsTest, ReadingFollowsTheLineAndNumberRules) {
               std::make_tuple(c.fullscreen, c.music, c.effects));
     EXPECT_EQ(printed, std::vector<std::string>{"settings file exists"});
     EXPECT_EQ(settingsBytes(), c.file);  // reading never rewrites the file
+  }
+}
+
+// A file over its cap reads as one whose reading fails: the settings stay
+// as they were, nothing is written, the file stays as it is.
+TEST_F(SettingsTest, AFileOverItsCapReadsAsOneThatCannotBeRead) {
+  const std::string lines = "0\r\n3\r\n2\r\n";
+  const std::string atCap = lines + std::string(kSettingsMaxFileBytes - lines.size(), ' ');
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> make;
+    bool read;
+  };
+  const Case cases[] = {
+      {"at its cap", [&](const std::string&) { writeSettings(atCap); }, true},
+      {"one byte over", [&](const std::string&) { writeSettings(atCap + ' '); }, false},
+      {"500 GB, sparse",
+       [&](const std::string& path) {
+         writeSettings(lines);
+         std::filesystem::resize_file(path, uintmax_t{500} << 30);
+       },
+       false},
+      {"a file whose reading fails",
+       [&](const std::string& path) {
+         std::filesystem::create_directories(userFolder());
+         std::filesystem::create_symlink("/proc/self/mem", path);
+       },
+       false},
+  };
+  const std::string path = userFolder() + "/settings.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(userFolder());
+    c.make(path);
+    const auto size = std::filesystem::file_size(path);
+    printed.clear();
+    TSettings s = settings();
+    s.videoFullscreen = 7;
+    s.audioVolumeMusic = 7;
+    s.audioVolumeEffects = 7;
+    EXPECT_EQ(s.loadSettingsFromFile(), c.read);
+    s.loadSettings();
+    const auto expected = c.read ? std::make_tuple(0, 3, 2) : std::make_tuple(7, 7, 7);
+    EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects), expected);
+    EXPECT_EQ(printed, std::vector<std::string>{"settings file exists"});
+    EXPECT_EQ(std::filesystem::file_size(path), size) << "never rewritten";
   }
 }
 

@@ -31,7 +31,7 @@ std::map<std::string, std::string> filesBelow(const fs::path& folder) {
     const std::string name = fs::relative(entry.path(), folder).string();
     const std::string time = std::to_string(fs::last_write_time(entry.path()).time_since_epoch().count());
     std::string bytes;
-    if (entry.is_regular_file()) io_read_whole_file(entry.path().string(), bytes);
+    if (entry.is_regular_file()) io_read_whole_file(entry.path().string(), bytes, INT32_MAX);
     files[name] = time + ":" + bytes;
   }
   return files;
