@@ -66,6 +66,9 @@ public:
   static std::shared_ptr<TxmlDoc> parseFile(const std::string& path);
   // The same for bytes held in memory.
   static std::shared_ptr<TxmlDoc> parseBytes(std::string_view bytes);
+  // parseFile, telling whether the file was refused for its size, which is
+  // checked before the file is read.
+  static std::shared_ptr<TxmlDoc> parseFile(const std::string& path, bool& tooLarge);
 
   ~TxmlDoc();
   TxmlDoc(const TxmlDoc&) = delete;

@@ -12,9 +12,11 @@ std::string levelFileName(int32_t id) { return "level" + txt_from_int(id) + ".xm
 
 int32_t TLevel::parseDoc(const std::string& fileName) {
   const std::string path = kLevelFolder + fileName;
-  const std::shared_ptr<TxmlDoc> doc = TxmlDoc::parseFile(path);
+  bool tooLarge = false;
+  const std::shared_ptr<TxmlDoc> doc = TxmlDoc::parseFile(path, tooLarge);
   if (!doc) {
     io_print("Document not parsed successfully.");
+    if (tooLarge) io_print("file too large");
     io_print("level file not read: " + path);
     return kLevelNotRead;
   }

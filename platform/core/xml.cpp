@@ -102,8 +102,15 @@ TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctyp
 }  // namespace
 
 std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
+  bool tooLarge = false;
+  return parseFile(path, tooLarge);
+}
+
+std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path, bool& tooLarge) {
+  tooLarge = false;
   std::string bytes;
-  if (io_file_type(path) != kFileTypeFile || !io_read_whole_file(path, bytes, kXmlMaxFileBytes)) return nullptr;
+  if (io_file_type(path) != kFileTypeFile || !io_read_whole_file(path, bytes, kXmlMaxFileBytes, &tooLarge))
+    return nullptr;
   return parseBytes(bytes);
 }
 
