@@ -105,6 +105,9 @@ std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths);
 // result, log entry and debug line are as without it; every load waits for
 // the preloads begun before it.
 void snd_preload_sounds(const std::vector<std::string>& paths);
+// The largest sound file loaded; a larger one is not read at all and gives
+// nullptr, logged as "file too large".
+inline constexpr int32_t kSoundMaxFileBytes = 256 * 1024 * 1024;
 
 // A new channel holding the sound, paused at its start. A null sound gives an
 // inert channel (never nullptr).

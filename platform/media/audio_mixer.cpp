@@ -302,6 +302,7 @@ namespace {
 // A sound file read whole, then decoded (on any thread).
 struct SoundLoad {
   bool found = false;
+  bool tooLarge = false;
   std::string bytes;
   std::shared_ptr<TSoundData> sound;
   std::string why;
@@ -344,19 +345,30 @@ bool takeFromMemory(const std::string& path, SoundLoad& load) {
   return load.found;
 }
 
+// The file's bytes, on any thread.
+void readFile(const std::string& path, SoundLoad& load) {
+  load.found = io_read_whole_file(path, load.bytes, kSoundMaxFileBytes, &load.tooLarge);
+}
+
+bool isRiffWave(const std::string& bytes) {
+  return bytes.size() >= 12 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0;
+}
+
 // On the game thread: the sound from memory, or the file's bytes.
 void readSound(const std::string& path, SoundLoad& load) {
-  if (!takeFromMemory(path, load)) load.found = io_read_whole_file(path, load.bytes, INT32_MAX);
+  if (!takeFromMemory(path, load)) readFile(path, load);
 }
 
 void decodeSound(const std::string& path, SoundLoad& load) {
   if (load.sound) return;
   if (!load.found) {
-    load.why = "file not found";
+    load.why = load.tooLarge ? "file too large" : "file not found";
   } else if (load.bytes.compare(0, 4, "OggS") == 0) {
     load.sound = snd_decode_ogg(path, std::move(load.bytes), load.why);
-  } else {
+  } else if (isRiffWave(load.bytes)) {
     load.sound = snd_decode_wav(path, std::move(load.bytes), load.why);
+  } else {
+    load.why = "neither Ogg nor RIFF WAVE";
   }
   load.bytes = std::string();
 }
@@ -389,7 +401,7 @@ std::vector<Sound> snd_load_sounds(const std::vector<std::string>& paths) {
       fromFiles.size(),
       [&](size_t k) {
         const size_t i = fromFiles[k];
-        loads[i].found = io_read_whole_file(paths[i], loads[i].bytes, INT32_MAX);
+        readFile(paths[i], loads[i]);
       },
       [&](size_t k) {
         const size_t i = fromFiles[k];
@@ -415,7 +427,7 @@ void snd_preload_sounds(const std::vector<std::string>& paths) {
         paths.size(),
         [&](size_t i) {
           loads[i].key = keys[i];
-          if (!loads[i].key.empty()) loads[i].found = io_read_whole_file(paths[i], loads[i].bytes, INT32_MAX);
+          if (!loads[i].key.empty()) readFile(paths[i], loads[i]);
         },
         [&](size_t i) {
           try {
