@@ -18,6 +18,9 @@
 
 // The largest picture accepted, in each direction; larger ones do not load.
 inline constexpr int32_t kMaxImageSide = 8192;
+// The largest picture file read, in bytes (an archive entry's cap); a larger
+// one does not load and its line in the debug log says "file too large".
+inline constexpr int32_t kMaxImageFileBytes = 64 * 1024 * 1024;
 
 // Load flag bits: masked = exact black becomes transparent (only in pictures
 // without their own alpha); filtered = linear sampling when drawn rotated or

@@ -46,8 +46,9 @@ std::set<std::string>& loggedMissing() {
   return logged;
 }
 
-void logMissingOnce(const std::string& address) {
-  if (loggedMissing().insert(address).second) io_print("picture not loaded: " + address);
+void logMissingOnce(const std::string& address, bool tooLarge = false) {
+  if (loggedMissing().insert(address).second)
+    io_print("picture not loaded: " + address + (tooLarge ? " (file too large)" : ""));
 }
 
 // Exact black becomes transparent (pictures without their own alpha only).
@@ -122,7 +123,7 @@ Built buildImage(const std::string& address, const ReadPicture& read, const Buil
     pic.hasAlpha = source.hasAlpha;
     pic.pixels = source.image->FramePixels(0);
   } else {
-    if (read.opened) ++gDecoded;
+    if (read.opened && !read.tooLarge) ++gDecoded;
     if (!decode_read_picture(read, pic)) return {};
   }
   return buildFromPixels(address, std::move(pic), cellW, cellH, first, count, flags, strip, autoCenter);
@@ -148,7 +149,7 @@ size_t bytesHash(const ReadPicture& read) { return std::hash<std::string_view>{}
 
 // The living picture decoded from the same bytes at this address, if any.
 Built decodedSource(const std::string& address, const ReadPicture& read, size_t hash) {
-  if (!read.opened || read.failedAtEnd) return {};
+  if (!read.opened || read.failedAtEnd || read.tooLarge) return {};
   const auto it = decodedFiles().find(address);
   if (it == decodedFiles().end() || it->second.size != read.bytes.size() || it->second.hash != hash) return {};
   Built source;
@@ -217,7 +218,7 @@ Image loadFrames(const std::string& address, int cellW, int cellH, int first, in
   const Built source = decodedSource(address, read, hash);
   const Built built = buildImage(address, read, source, cellW, cellH, first, count, flags, strip, gAutoCenter);
   rememberDecoded(address, read.bytes.size(), hash, read.failedAtEnd, built);
-  if (!built.image) logMissingOnce(address);
+  if (!built.image) logMissingOnce(address, read.tooLarge);
   return built.image;
 }
 
@@ -333,7 +334,7 @@ void gfx_load_images(const std::vector<TImageLoad>& loads) {
         sizes[i] = read[i].bytes.size();
         hashes[i] = bytesHash(read[i]);
         sources[i] = decodedSource(loads[i].address, read[i], hashes[i]);
-        if (sources[i].image) read[i] = ReadPicture{true, {}, false};
+        if (sources[i].image) read[i] = ReadPicture{true, {}, false, false};
       },
       [&](size_t k) {
         const size_t i = fromFiles[k];
@@ -344,10 +345,10 @@ void gfx_load_images(const std::vector<TImageLoad>& loads) {
         } catch (const std::bad_alloc&) {
           built[i] = Built{};
         }
-        read[i] = ReadPicture{read[i].opened, {}, read[i].failedAtEnd};
+        read[i] = ReadPicture{read[i].opened, {}, read[i].failedAtEnd, read[i].tooLarge};
       });
   for (size_t i = 0; i < loads.size(); ++i) {
-    if (!built[i].image) logMissingOnce(loads[i].address);
+    if (!built[i].image) logMissingOnce(loads[i].address, read[i].tooLarge);
     rememberDecoded(loads[i].address, sizes[i], hashes[i], read[i].failedAtEnd, built[i]);
     *loads[i].into = std::move(built[i].image);
   }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/exceptions.h"
+#include "platform/image.h"
 #include "platform/stream.h"
 
 int32_t PictureSource::read(void* buffer, int32_t count) noexcept {
@@ -93,18 +94,21 @@ ReadPicture read_picture(const std::string& address) {
   read.opened = true;
   char chunk[kReadChunk];
   try {
-    for (;;) {
+    read.tooLarge = stream->Size() > kMaxImageFileBytes;
+    while (!read.tooLarge) {
       const int32_t got = stream->Read(chunk, kReadChunk);
       if (got == 0) break;
-      if (got < 0 || got > kReadChunk || read.bytes.size() + static_cast<size_t>(got) > static_cast<size_t>(INT32_MAX)) {
+      if (got < 0 || got > kReadChunk) {
         read.failedAtEnd = true;
         break;
       }
-      read.bytes.append(chunk, static_cast<size_t>(got));
+      read.tooLarge = read.bytes.size() + static_cast<size_t>(got) > static_cast<size_t>(kMaxImageFileBytes);
+      if (!read.tooLarge) read.bytes.append(chunk, static_cast<size_t>(got));
     }
   } catch (const std::exception&) {
     read.failedAtEnd = true;
   }
+  if (read.tooLarge) read.bytes = std::string();
   try {
     stream->Close();
   } catch (const std::exception&) {
@@ -113,7 +117,7 @@ ReadPicture read_picture(const std::string& address) {
 }
 
 bool decode_read_picture(const ReadPicture& read, DecodedPicture& out) {
-  if (!read.opened) return false;
+  if (!read.opened || read.tooLarge) return false;
   TReadPictureStream stream(read);
   return decode_picture(stream, out);
 }

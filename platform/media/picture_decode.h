@@ -44,8 +44,10 @@ struct ReadPicture {
   bool opened = false;  // the address opened as a stream
   std::string bytes;
   bool failedAtEnd = false;
+  bool tooLarge = false;  // more than kMaxImageFileBytes: nothing kept, nothing to decode
 };
 // Reads the stream at `address` to its end or its first error; never throws.
+// A stream whose size, or whose bytes, pass kMaxImageFileBytes is not read on.
 ReadPicture read_picture(const std::string& address);
 // decode_picture over what read_picture kept: the decoder sees the same
 // bytes, and the same error after them, as it would from the stream itself.
