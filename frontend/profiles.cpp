@@ -21,6 +21,8 @@ std::string listPath() { return gSettings->profilesFilePath(); }
 // The list file's bytes, noted as the last read of it; false when it cannot
 // be read (also when it is larger than its cap).
 bool readListBytes(std::string& bytes) {
+  // Sound: a list over its cap reads as one that cannot be read (and so is
+  // never replaced), instead of being held whole in memory.
   if (!io_read_whole_file(listPath(), bytes, kProfileListMaxFileBytes)) return false;
   gSettings->noteProfileListBytes(bytes);
   return true;

@@ -119,6 +119,7 @@ bool TSettings::saveSettings() {
 
 bool TSettings::loadSettingsFromFile() {
   // Read whole, so that the bytes kept for readyToWrite are those parsed.
+  // Sound: a file over its cap reads as one that cannot be read.
   std::string bytes;
   if (!io_read_whole_file(settingsFilePath(), bytes, kSettingsMaxFileBytes)) return false;
   const Stream file = io_memory_stream(bytes);

@@ -108,6 +108,7 @@ std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path) {
 
 std::shared_ptr<TxmlDoc> TxmlDoc::parseFile(const std::string& path, bool& tooLarge) {
   tooLarge = false;
+  // Sound: the cap is held against the file's size before it is read.
   std::string bytes;
   if (io_file_type(path) != kFileTypeFile || !io_read_whole_file(path, bytes, kXmlMaxFileBytes, &tooLarge))
     return nullptr;

@@ -345,7 +345,9 @@ bool takeFromMemory(const std::string& path, SoundLoad& load) {
   return load.found;
 }
 
-// The file's bytes, on any thread.
+// The file's bytes, on any thread. Sound: a file over the cap is refused by
+// its size before it is read; read whole, a huge (or sparse) one would end
+// the game for want of memory.
 void readFile(const std::string& path, SoundLoad& load) {
   load.found = io_read_whole_file(path, load.bytes, kSoundMaxFileBytes, &load.tooLarge);
 }

@@ -94,6 +94,8 @@ ReadPicture read_picture(const std::string& address) {
   read.opened = true;
   char chunk[kReadChunk];
   try {
+    // Sound: a picture over an archive entry's cap is refused as that entry
+    // would be, by its size before it is read and by the bytes read.
     read.tooLarge = stream->Size() > kMaxImageFileBytes;
     while (!read.tooLarge) {
       const int32_t got = stream->Read(chunk, kReadChunk);
