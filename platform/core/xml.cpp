@@ -49,6 +49,22 @@ xmlEntityPtr refuseEntity(void* context, const xmlChar*) {
 }
 void refuseReference(void* context, const xmlChar*) { refuse(context); }
 
+// Sound: an attribute default (a value or #FIXED) is applied by the parser to
+// every start tag of its element, at a cost that grows with the square of the
+// defaults: a small file could stall the game for hours. The level reader
+// reads no attributes, so a DOCTYPE that declares a default is refused; the
+// parser registers defaults whatever this handler does, so it stops at once.
+// Declarations without a default pass on to the parser's own.
+void refuseAttributeDefault(void* context, const xmlChar* element, const xmlChar* name, int type, int def,
+                            const xmlChar* defaultValue, xmlEnumerationPtr tree) {
+  if (!defaultValue) {
+    xmlSAX2AttributeDecl(context, element, name, type, def, defaultValue, tree);
+    return;
+  }
+  xmlFreeEnumeration(tree);  // a handler owns the enumeration
+  refuse(context);
+}
+
 // Entities a tree holds in its DOCTYPE.
 bool declaresEntities(const xmlDtd* dtd) { return dtd && (dtd->entities || dtd->pentities); }
 
@@ -78,6 +94,7 @@ TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctyp
     sax->getEntity = refuseEntity;
     sax->getParameterEntity = refuseEntity;
     sax->reference = refuseReference;
+    sax->attributeDecl = refuseAttributeDefault;
   }
   parser.ctxt->_private = &guard;
   xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding,

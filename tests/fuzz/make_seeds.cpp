@@ -16,6 +16,7 @@
 #include "logic/game_logic.h"
 #include "logic/game_save.h"
 #include "tools/encoders/encoders.h"
+#include "support/costly_xml.h"
 #include "support/fixture_files.h"
 #include "support/jpeg_writer.h"
 #include "support/png_writer.h"
@@ -144,6 +145,8 @@ void levels(const fs::path& game) {
   std::string doctype = fileBytes(game / "levels" / "level0.xml");
   doctype.insert(doctype.find('\n') + 1, "<!DOCTYPE Level SYSTEM \"level.dtd\" [\n<!ELEMENT Level ANY>\n]>\n");
   put("level", "doctype_level0.xml", doctype);
+  // Refused at its first default; applying them took seconds.
+  put("level", "attribute_defaults.xml", attribute_defaults_level(1000, 20000));
 }
 
 void saves() {

@@ -128,6 +128,18 @@ TEST_F(LevelReader, ADoctypeThatDeclaresNothingIsRead) {
             std::vector<int32_t>({-1, -1, -1, -1}));
 }
 
+// An attribute default in the DOCTYPE would be applied to every element; the
+// reader reads no attributes, so the file is refused like one that declares
+// an entity.
+TEST_F(LevelReader, ADoctypeThatDeclaresAnAttributeDefaultIsRefused) {
+  std::string bytes = fixture_bytes("levels/doctype_xmllint.xml");
+  const size_t implied = bytes.find("#IMPLIED");
+  ASSERT_NE(implied, std::string::npos);
+  folder.writeRaw(0, bytes.replace(implied, 8, "\"1\""));
+  TLevel level;
+  EXPECT_EQ(read(level, 0), kLevelNotRead);
+}
+
 TEST_F(LevelReader, LastSceneInfoCountsAndItsMissingFieldsAreEmpty) {
   folder.write(4, sceneInfo(2, 3, "7", "a.jpg", "f") + record("SceneInfo", {{"Id", "4"}}));
   TLevel level;

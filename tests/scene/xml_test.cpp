@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/xml.h"
+#include "support/costly_xml.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -66,6 +67,11 @@ TEST(Xml, RefusedDocuments) {
       "<!DOCTYPE r [%p;]><r>&x;</r>",
       "<!DOCTYPE r [%p;]><r/>",
       "<!DOCTYPE r [<!ATTLIST r a CDATA \"&x;\">]><r/>",
+      // An attribute default, a value or #FIXED, of any type.
+      "<!DOCTYPE r [<!ATTLIST r a CDATA \"\">]><r/>",
+      "<!DOCTYPE r [<!ATTLIST f a CDATA #FIXED \"x\">]><r/>",
+      "<!DOCTYPE r [<!ATTLIST f a (x|y) \"x\">]><r/>",
+      "<!DOCTYPE r [<!ATTLIST f a CDATA #IMPLIED b NOTATION (n) \"n\">]><r/>",
   };
   for (const std::string& bytes : refused) EXPECT_FALSE(TxmlDoc::parseBytes(bytes)) << bytes.substr(0, 60);
 }
@@ -80,6 +86,7 @@ TEST(Xml, ADoctypeThatDeclaresNoEntityIsRead) {
       "<!DOCTYPE Level []>",
       "<!DOCTYPE Level SYSTEM \"level.dtd\" [\n<!ELEMENT Level ANY>\n<!ATTLIST f a CDATA #IMPLIED>\n"
       "<!NOTATION n SYSTEM \"n\">\n<!-- c --><?pi x?>\n]>",
+      "<!DOCTYPE Level [<!ATTLIST f a CDATA #REQUIRED b (x|y) #IMPLIED c ID #IMPLIED>]>",
   };
   for (const std::string& doctype : doctypes) {
     const auto doc = TxmlDoc::parseBytes("<?xml version=\"1.0\"?>\n" + doctype +
@@ -90,6 +97,12 @@ TEST(Xml, ADoctypeThatDeclaresNoEntityIsRead) {
     ASSERT_EQ(childNames(root), (std::vector<std::string>{"f"})) << doctype;
     EXPECT_EQ(root.getChildren(kXmlElementNode)[0].GetText(), "a & DE \"'>") << doctype;
   }
+}
+
+// A thousand defaults on each of 20,000 elements took the parser seconds,
+// and far more under the size cap: such a file is refused at once.
+TEST(Xml, ManyAttributeDefaultsAreRefusedWithoutApplyingThem) {
+  EXPECT_FALSE(TxmlDoc::parseBytes(attribute_defaults_level(1000, 20000)));
 }
 
 // The DTD a DOCTYPE names is not read, also when it is there.

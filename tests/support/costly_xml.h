@@ -1,0 +1,10 @@
+#pragma once
+// Level files that cost a parser far more than their size.
+
+#include <string>
+
+// A level whose DOCTYPE declares `defaults` attribute defaults ("a0" ...,
+// CDATA "") for the element H, followed by `elements` empty H elements: a
+// parser that applies the defaults checks each against those gathered so
+// far, on every element.
+std::string attribute_defaults_level(int defaults, int elements);
