@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/headless.h"
+#include "platform/media/box_input.h"
 #include "platform/media/media_backend.h"
 #include "platform/system.h"
 
@@ -20,7 +21,21 @@ SDL_Window* openWindow() {
   SDL_Renderer* renderer = media_renderer();
   return renderer ? SDL_RenderGetWindow(renderer) : nullptr;
 }
+
+int keepAllButWindowClose(void*, SDL_Event* event) {
+  return event->type != SDL_WINDOWEVENT || event->window.event != SDL_WINDOWEVENT_CLOSE;
+}
 }  // namespace
+
+// Sound: a click on the title bar's close button while the box waited would
+// open the exit question after OK. SDL's signal handlers are off, so SDL_QUIT
+// comes only from the window here.
+void media_drop_input_meant_for_a_box() {
+  SDL_PumpEvents();
+  for (const Uint32 press : {SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN, SDL_TEXTINPUT}) SDL_FlushEvent(press);
+  SDL_FlushEvent(SDL_QUIT);
+  SDL_FilterEvents(keepAllButWindowClose, nullptr);
+}
 
 void sys_show_error_box(const std::string& title, const std::string& text) {
   // A box that is the window's child stays above it: a click on the game
@@ -31,12 +46,9 @@ void sys_show_error_box(const std::string& title, const std::string& text) {
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "dummy") == 0) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
-  // Presses the game window got while the box waited were meant for the box:
-  // dropped, they do not act on the screen behind it. Releases stay, so a
-  // button held when the box opened is let go.
-  if (!parent) return;
-  SDL_PumpEvents();
-  for (const Uint32 press : {SDL_MOUSEBUTTONDOWN, SDL_KEYDOWN, SDL_TEXTINPUT}) SDL_FlushEvent(press);
+  // What the game window got while the box waited was meant for the box: it
+  // does not act on the screen behind it.
+  if (parent) media_drop_input_meant_for_a_box();
 }
 
 void sys_fail_with_error_box(const std::string& title, const std::string& text, int status) {

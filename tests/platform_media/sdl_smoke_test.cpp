@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/gfx.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/media/box_input.h"
 #include "platform/message_box.h"
 
 #include <SDL.h>
@@ -58,6 +61,40 @@ TEST_F(SdlSmokeTest, AnErrorBoxIsGivenTheOpenWindow) {
   sys_show_error_box("Glimmerhold", "after");
   sys_set_error_box_hook(nullptr);
   EXPECT_EQ(onWindow, (std::vector<bool>{false, true, false}));
+}
+
+// After a box, what the window got while it waited is dropped: presses and a
+// click on the close button; releases and the other window events stay.
+TEST_F(SdlSmokeTest, WhatTheWindowGotWhileABoxWaitedIsDroppedButReleases) {
+  ASSERT_EQ(gfx_open_display(320, 200, 0, 60, 0), 1);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  const auto push = [](Uint32 type, Uint8 windowEvent = 0) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_WINDOWEVENT) e.window.event = windowEvent;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  };
+  push(SDL_MOUSEBUTTONDOWN);
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  push(SDL_KEYDOWN);
+  push(SDL_TEXTINPUT);
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE);
+  push(SDL_QUIT);
+  push(SDL_MOUSEBUTTONUP);
+  push(SDL_KEYUP);
+  push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  media_drop_input_meant_for_a_box();
+  std::vector<std::pair<Uint32, int>> left;
+  SDL_Event e;
+  while (SDL_PollEvent(&e))
+    if (e.type != SDL_WINDOWEVENT || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+        e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_CLOSE)
+      left.emplace_back(e.type, e.type == SDL_WINDOWEVENT ? e.window.event : 0);
+  const std::vector<std::pair<Uint32, int>> kept = {{SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST},
+                                                    {SDL_MOUSEBUTTONUP, 0},
+                                                    {SDL_KEYUP, 0},
+                                                    {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED}};
+  EXPECT_EQ(left, kept);
 }
 
 // The dummy driver's desktop is 1024x768: the 1280-wide layout would be
