@@ -20,6 +20,9 @@ Stream TZipStreamFactory::CreateStream(const std::string&, const std::string& pr
   if (!archive) return nullptr;
   auto zip = std::make_shared<TZipStream>();
   if (zip->Open_(archivePath, entryPath, archive)) return CreateBufferedStream(Stream(zip), kEntryWindow);
+  // Sound: an entry that is there but cannot be read raises what a read of
+  // it would, so that a reader can tell it from a missing one.
+  if (zip->openFailure == TZipStream::OpenFailure::damaged) throw TZipStreamReadException("Zip file error");
   return maybe ? io_read_stream(entryPath) : nullptr;
 }
 

@@ -8,7 +8,9 @@
 // into the archive (a plain file path) and the entry. The entry comes
 // wrapped in a 4096-byte buffered stream. A missing archive gives nullptr;
 // a missing entry gives nullptr for "zip" and, for "zip?", the entry path
-// opened as an address of its own.
+// opened as an address of its own. An entry that is there but does not open
+// raises TZipStreamReadException "Zip file error", as reading a damaged
+// entry does.
 class TZipStreamFactory final : public TStreamFactory {
 public:
   Stream CreateStream(const std::string& address, const std::string& protocol, const std::string& path, int readable,

@@ -151,6 +151,7 @@ void TZipStream::CheckZLibError(int32_t code) {
 TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string& entryPath,
                               const Stream& archiveStream) {
   zipUrl = archivePath;
+  openFailure = OpenFailure::missing;
   std::string entryName = entryPath;
   const size_t lastSep = entryName.rfind("::");
   if (lastSep != std::string::npos) entryName = entryName.substr(lastSep + 2);
@@ -169,25 +170,28 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
     ioFileFuncDef.pending = nullptr;
     return nullptr;
   }
-  auto fail = [&]() -> TZipStream* {
+  auto fail = [&](OpenFailure why) -> TZipStream* {
+    openFailure = why;
     unzClose(unzfile);
     unzfile = nullptr;
     ioFileFuncDef.pending = nullptr;
     return nullptr;
   };
-  if (!zip_locate_entry(unzfile, cache.get(), entry8)) return fail();
+  if (!zip_locate_entry(unzfile, cache.get(), entry8)) return fail(OpenFailure::missing);
   unz_file_info info{};
-  if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return fail();
+  if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return fail(OpenFailure::damaged);
   uint64_t size = info.uncompressed_size;
   // A size of 0xFFFFFFFF stands in the entry's Zip64 field (zip tools write
   // them so with Zip64 records); without one the entry is refused.
   checkCrc_ = size == kZip64SizeMark;
-  if (checkCrc_ && !zip64EntrySize(unzfile, size)) return fail();
+  if (checkCrc_ && !zip64EntrySize(unzfile, size)) return fail(OpenFailure::damaged);
   // Sound: sizes are 32-bit here, and a small entry may inflate to gigabytes: an
   // entry above the cap is refused like a missing one.
-  if (size > kZipMaxEntrySize) return fail();
-  if (OpenCurrentFile_() != UNZ_OK) return fail();
+  if (size > kZipMaxEntrySize) return fail(OpenFailure::missing);
+  if (OpenCurrentFile_() != UNZ_OK) return fail(OpenFailure::damaged);
   entry_ = EntryState::open;
+  openFailure = OpenFailure::none;
   expectedCrc_ = static_cast<uint32_t>(info.crc);
   size_ = static_cast<int32_t>(size);
   innerStream = archiveStream;

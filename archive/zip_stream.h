@@ -88,9 +88,15 @@ public:
   // Raises TRuntimeException "Stream is not writeable".
   int32_t Write(const void* buffer, int32_t count) override;
 
+  // Why Open_ gave nullptr: the archive does not open, holds no entry of the
+  // name or the entry is above the cap (missing); or the entry is there but
+  // cannot be read: no Zip64 size where one is marked, a local header that
+  // does not open (damaged).
+  enum class OpenFailure { none, missing, damaged };
+
   // Opens `entryPath` of the archive read from `archiveStream`; this stream
   // when the entry is open for reading, else nullptr (and the archive stream
-  // is closed).
+  // is closed) with `openFailure` saying why.
   TZipStream* Open_(const std::string& archivePath, const std::string& entryPath, const Stream& archiveStream);
 
   // Raises TZipStreamReadException with the message of a minizip/zlib code.
@@ -102,6 +108,7 @@ public:
   int32_t size_ = 0;
   int32_t pos_ = 0;
   std::string zipUrl;
+  OpenFailure openFailure = OpenFailure::none;
 
 private:
   enum class EntryState { open, ended, unusable };

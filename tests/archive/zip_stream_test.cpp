@@ -31,9 +31,9 @@ std::string readAll(TStream& s) {
 
 // Which exception text a full read raises ("" when none).
 std::string readError(const std::string& address) {
-  Stream s = io_read_stream(address);
-  if (!s) return "no stream";
   try {
+    Stream s = io_read_stream(address);
+    if (!s) return "no stream";
     readAll(*s);
   } catch (const TStreamReadException& e) {
     return e.ToString();
@@ -231,6 +231,28 @@ TEST_F(ZipStreams, DamagedEntriesRaiseDataErrors) {
   Stream s = io_read_stream("zip::damaged.zip//crc.bin");
   char buf[100];
   EXPECT_EQ(s->Read(buf, 100), 100);
+}
+
+// An entry the directory lists but whose local header is not one opens to an
+// error, not to "no entry": a reader tells a damaged archive from a short one.
+TEST_F(ZipStreams, AnEntryWhoseLocalHeaderIsDamagedRaisesOnOpen) {
+  std::string bytes = make_zip_bytes({{"first.bin", "first"}, {"second.bin", "second"}});
+  bytes[0] = 'X';  // the first local header's signature
+  dir.write("damaged.zip", bytes);
+  dir.write("first.bin", "loose stand-in");
+  EXPECT_THROW(io_read_stream("zip::damaged.zip//first.bin"), TZipStreamReadException);
+  EXPECT_THROW(io_read_stream("zip?::damaged.zip//first.bin"), TZipStreamReadException);
+  EXPECT_EQ(readError("zip::damaged.zip//first.bin"), "Zip file error");
+  EXPECT_EQ(readError("zip::damaged.zip//second.bin"), "");
+  EXPECT_EQ(readError("zip::damaged.zip//third.bin"), "no stream");
+
+  auto raw = std::make_shared<TZipStream>();
+  EXPECT_FALSE(raw->Open_("damaged.zip", "first.bin", io_read_stream("damaged.zip")));
+  EXPECT_EQ(raw->openFailure, TZipStream::OpenFailure::damaged);
+  EXPECT_FALSE(raw->Open_("damaged.zip", "third.bin", io_read_stream("damaged.zip")));
+  EXPECT_EQ(raw->openFailure, TZipStream::OpenFailure::missing);
+  EXPECT_TRUE(raw->Open_("damaged.zip", "second.bin", io_read_stream("damaged.zip")));
+  EXPECT_EQ(raw->openFailure, TZipStream::OpenFailure::none);
 }
 
 TEST_F(ZipStreams, ErrorTypesPassThroughTheWindow) {
@@ -483,7 +505,7 @@ TEST_F(Zip64Archive, DamagedOrOversizedZip64EntriesAreCaught) {
       {"at the cap", edited(textField(3250), textField(kZipMaxEntrySize)), "Zip data error"},
       {"over the cap", edited(textField(3250), textField(kZipMaxEntrySize + 1ull)), "no stream"},
       {"past 4 GB", edited(textField(3250), textField(0x100000000ull + 3250)), "no stream"},
-      {"no Zip64 field", edited(textField(3250), extraField(9, littleEndian(3250, 8))), "no stream"},
+      {"no Zip64 field", edited(textField(3250), extraField(9, littleEndian(3250, 8))), "Zip file error"},
   };
   for (const auto& c : cases) {
     zip_forget_archive_caches();
