@@ -19,19 +19,30 @@ constexpr const char* kListNotWrittenText = "Die Profilliste konnte nicht gespei
 std::string listPath() { return gSettings->profilesFilePath(); }
 
 // The list file's bytes, noted as the last read of it; false when it cannot
-// be read (also when it is larger than its cap).
-bool readListBytes(std::string& bytes) {
+// be read (also when it is larger than its cap, which sets `tooLarge`).
+bool readListBytes(std::string& bytes, bool& tooLarge) {
   // Sound: a list over its cap reads as one that cannot be read (and so is
   // never replaced), instead of being held whole in memory.
-  if (!io_read_whole_file(listPath(), bytes, kProfileListMaxFileBytes)) return false;
+  if (!io_read_whole_file(listPath(), bytes, kProfileListMaxFileBytes, &tooLarge)) return false;
   gSettings->noteProfileListBytes(bytes);
   return true;
+}
+
+// A list that is there but cannot be read is never replaced; the log says
+// so, and the player is told.
+void refuseUnreadableList(bool tooLarge) {
+  io_print(std::string("profiles.txt cannot be read, so it is not replaced") + (tooLarge ? " (file too large)" : ""));
+  sys_show_error_box(gAppTitle, kListNotWrittenText);
 }
 
 // The list file's valid names, or false when it cannot be read.
 bool readListFile(ProfileListRead& read) {
   std::string bytes;
-  if (!readListBytes(bytes)) return false;
+  bool tooLarge = false;
+  if (!readListBytes(bytes, tooLarge)) {
+    if (tooLarge) io_print("profiles.txt cannot be read (file too large)");
+    return false;
+  }
   read = readProfileList(bytes);
   for (const int line : read.skippedLines)
     io_print("profiles.txt: line " + std::to_string(line) + " is no profile name, skipped");
@@ -59,10 +70,10 @@ bool writeListFile(const std::string& text, bool ready) {
 bool listWithoutSlot(int32_t slot, const std::string& name, const std::vector<std::string>& left,
                      std::string& text) {
   std::string bytes;
-  if (!readListBytes(bytes)) {
+  bool tooLarge = false;
+  if (!readListBytes(bytes, tooLarge)) {
     if (io_file_type(listPath()) != kFileTypeNone) {
-      io_print("profiles.txt cannot be read, so it is not replaced");
-      sys_show_error_box(gAppTitle, kListNotWrittenText);
+      refuseUnreadableList(tooLarge);
       return false;
     }
     text = profileListText(left);
@@ -145,11 +156,11 @@ ProfileWrite TMenu::writeProfile(const std::string& name) {
   // game last had, before the list is read, so the name joins that list.
   const bool ready = gSettings->readyToWrite();
   std::string bytes;
-  if (!readListBytes(bytes) && io_file_type(listPath()) != kFileTypeNone) {
+  bool tooLarge = false;
+  if (!readListBytes(bytes, tooLarge) && io_file_type(listPath()) != kFileTypeNone) {
     // Sound: a list that is there but cannot be read is never replaced: the
     // new name alone would take the place of every profile in it.
-    io_print("profiles.txt cannot be read, so it is not replaced");
-    sys_show_error_box(gAppTitle, kListNotWrittenText);
+    refuseUnreadableList(tooLarge);
     return ProfileWrite::kListUnreadable;
   }
   // The name is appended, so every line there keeps its bytes. Sound: a last

@@ -1,5 +1,6 @@
 #include "state/settings.h"
 
+#include <string>
 #include <utility>
 
 #include "platform/files.h"
@@ -14,6 +15,22 @@ constexpr const char* kMakerFolder = "TesmarGames";
 constexpr const char* kGameFolder = "Glimmerhold";
 constexpr const char* kSettingsFile = "settings.txt";
 constexpr const char* kProfilesFile = "profiles.txt";
+
+// The first `count` bytes of the file; false when fewer can be read.
+bool readFirstBytes(const std::string& path, int32_t count, std::string& bytes) {
+  const Stream file = io_read_file(path);
+  std::string first(static_cast<size_t>(count), '\0');
+  int32_t done = 0;
+  while (file && done < count) {
+    const int32_t n = file->Read(first.data() + done, count - done);
+    if (n <= 0) break;
+    done += n;
+  }
+  io_close_stream(file);
+  if (done < count) return false;
+  bytes = std::move(first);
+  return true;
+}
 }  // namespace
 
 void TSettings::initSettings() {
@@ -119,9 +136,16 @@ bool TSettings::saveSettings() {
 
 bool TSettings::loadSettingsFromFile() {
   // Read whole, so that the bytes kept for readyToWrite are those parsed.
-  // Sound: a file over its cap reads as one that cannot be read.
   std::string bytes;
-  if (!io_read_whole_file(settingsFilePath(), bytes, kSettingsMaxFileBytes)) return false;
+  bool tooLarge = false;
+  if (!io_read_whole_file(settingsFilePath(), bytes, kSettingsMaxFileBytes, &tooLarge)) {
+    // Sound: of a file over its cap (notes added after the three lines)
+    // only the first bytes are read, so a large file is never held whole;
+    // the three lines come from them as always.
+    if (!tooLarge || !readFirstBytes(settingsFilePath(), kSettingsMaxFileBytes, bytes)) return false;
+    io_print("settings.txt: only its first " + std::to_string(kSettingsMaxFileBytes) +
+             " bytes are read (file too large)");
+  }
   const Stream file = io_memory_stream(bytes);
   videoFullscreen = txt_to_int(file->ReadLine());
   audioVolumeMusic = txt_to_int(file->ReadLine());

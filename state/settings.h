@@ -10,7 +10,8 @@
 
 // What the player is told when the settings they confirmed were not written.
 inline constexpr const char* kSettingsNotSavedText = "Die Einstellungen konnten nicht gespeichert werden.";
-// The largest settings file read; a larger one cannot be read.
+// The most bytes of the settings file read; a larger file is read from its
+// first bytes.
 inline constexpr int32_t kSettingsMaxFileBytes = 64 * 1024;
 
 class TSettings {
@@ -28,8 +29,9 @@ public:
   // Reads the three lines of the settings file: each line ends at LF, every
   // CR is dropped, and the text-to-integer rule gives the number (0 for a
   // line without digits or a missing line). Lines after the third are
-  // ignored. False when the file cannot be read or holds more than
-  // kSettingsMaxFileBytes.
+  // ignored. Of a file larger than kSettingsMaxFileBytes only that many
+  // first bytes are read, with a log line. False when the file cannot be
+  // read.
   bool loadSettingsFromFile();
   // Start-up: finds or creates the per-user folder, takes its lock
   // (platform/folder_lock.h), then finds or creates the settings file and
@@ -76,7 +78,9 @@ private:
 
   bool canWrite_ = true;
   bool noWritingReported_ = false;
-  // The files' bytes as last read or written; none before the first.
+  // The files' bytes as last read or written; none before the first. Of a
+  // settings file over its cap, the bytes read (its first
+  // kSettingsMaxFileBytes), which writeBackFiles writes back.
   std::optional<std::string> settingsBytes_;
   std::optional<std::string> profileListBytes_;
 };

@@ -130,6 +130,7 @@ TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
     const char* name;
     std::function<void()> make;
     std::function<void()> check;
+    bool tooLarge = false;
   };
   const std::string list = userFile("profiles.txt");
   std::vector<Case> cases = {
@@ -142,7 +143,7 @@ TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
        }},
       {"a file over its cap",
        [&] { writeUserFile("profiles.txt", "Anna\r\n" + std::string(kProfileListMaxFileBytes - 5, ' ')); },
-       [&] { EXPECT_EQ(std::filesystem::file_size(list), kProfileListMaxFileBytes + 1u); }},
+       [&] { EXPECT_EQ(std::filesystem::file_size(list), kProfileListMaxFileBytes + 1u); }, true},
   };
   // A FIFO, a device or a socket is there too, and never waited for.
   OddFiles odd;
@@ -166,10 +167,13 @@ TEST_F(NameEntryTest, AListThatCannotBeReadIsNeverReplaced) {
     gProfile->playerName = "Anna";
     openNameEntryFromTheMenu();
     typeText("Cora");
+    printed.clear();
     tapKey(kVkReturn);
     EXPECT_EQ(gMenuScreen, kMenuNameEntry);
     EXPECT_EQ(menu->tempPlayerName, "Cora");
     EXPECT_EQ(gProfile->playerName, "Anna");
+    const std::string refused = "profiles.txt cannot be read, so it is not replaced";
+    EXPECT_TRUE(printedLine(c.tooLarge ? refused + " (file too large)" : refused));
     EXPECT_TRUE(printedLine("profile not made: Cora"));
     c.check();
   }

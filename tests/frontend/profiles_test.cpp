@@ -61,29 +61,30 @@ TEST_F(ProfilesTest, NamesThatCouldLeaveTheFolderAreSkipped) {
 }
 
 // A list over its cap reads as one whose reading fails: no slot, and the
-// list stays as it is.
+// list stays as it is. The log says when the cap is why.
 TEST_F(ProfilesTest, AListOverItsCapGivesNoSlots) {
   const std::string atCap = "Anna\r\nBob\r\n" + std::string(kProfileListMaxFileBytes - 11, 'x');
   struct Case {
     const char* what;
     std::function<void()> make;
     std::vector<std::string> names;
+    bool tooLarge;
   };
   const Case cases[] = {
-      {"at its cap", [&] { writeUserFile("profiles.txt", atCap); }, {"Anna", "Bob"}},
-      {"one byte over", [&] { writeUserFile("profiles.txt", atCap + 'x'); }, {}},
+      {"at its cap", [&] { writeUserFile("profiles.txt", atCap); }, {"Anna", "Bob"}, false},
+      {"one byte over", [&] { writeUserFile("profiles.txt", atCap + 'x'); }, {}, true},
       {"500 GB, sparse",
        [&] {
          writeUserFile("profiles.txt", "Anna\r\n");
          std::filesystem::resize_file(userFile("profiles.txt"), uintmax_t{500} << 30);
        },
-       {}},
+       {}, true},
       {"a file whose reading fails",
        [&] {
          std::filesystem::create_directories(userFile(""));
          std::filesystem::create_symlink("/proc/self/mem", userFile("profiles.txt"));
        },
-       {}},
+       {}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,6 +95,7 @@ TEST_F(ProfilesTest, AListOverItsCapGivesNoSlots) {
     printed.clear();
     startMenu();
     EXPECT_TRUE(printedLine("profiles file exists"));
+    EXPECT_EQ(printedLine("profiles.txt cannot be read (file too large)"), c.tooLarge);
     EXPECT_EQ(slotNames(*menu), c.names);
     EXPECT_EQ(menu->numberOfProfiles, static_cast<int32_t>(c.names.size()));
     EXPECT_EQ(std::filesystem::file_size(userFile("profiles.txt")), size) << "left as it is";
@@ -238,6 +240,22 @@ TEST_F(ProfilesTest, DeletingFromAListChangedSinceItWasRead) {
   menu->deleteProfile(1);
   EXPECT_EQ(readUserFile("profiles.txt"), "Anna\r\n");
   EXPECT_EQ(io_file_type(userFile("saveBob.bmo")), 0);
+}
+
+// A list grown over its cap since the menu read it is not replaced, and the
+// log says why.
+TEST_F(ProfilesTest, DeletingFromAListGrownOverItsCapSaysWhy) {
+  writeUserFile("profiles.txt", "Anna\r\nBob\r\n");
+  startMenuAfterLogos();
+  const std::string grown = "Anna\r\nBob\r\n" + std::string(kProfileListMaxFileBytes, 'x');
+  writeUserFile("profiles.txt", grown);
+  printed.clear();
+  menu->deleteProfile(1);
+  EXPECT_EQ(slotNames(*menu), (std::vector<std::string>{"Anna", "Bob"}));
+  const std::vector<std::string> expected = {"profiles.txt cannot be read, so it is not replaced (file too large)",
+                                             "profile not deleted: Bob"};
+  EXPECT_EQ(printed, expected);
+  EXPECT_EQ(readUserFile("profiles.txt"), grown);
 }
 
 TEST_F(ProfilesTest, NoAtTheDeleteConfirmationKeepsTheProfile) {

@@ -9,9 +9,7 @@ FUZZ_TARGET(settings) {
   fuzz_write_file("settings.txt", std::string_view(reinterpret_cast<const char*>(data), size));
   TSettings settings;
   settings.saveDataFolder = fuzz_folder();
-  const bool read = settings.loadSettingsFromFile();
-  fuzz_check(read == (size <= static_cast<size_t>(kSettingsMaxFileBytes)), "a settings file within its cap is read");
-  if (!read) return 0;
+  fuzz_check(settings.loadSettingsFromFile(), "a settings file is read, over its cap from its first bytes");
   TSettings saved = settings;
   fuzz_check(saved.saveSettings(), "settings are written");
   TSettings again;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "state/settings.h"
@@ -94,31 +95,40 @@ TEST_F(SettingsTest, ReadingFollowsTheLineAndNumberRules) {
   }
 }
 
-// A file over its cap reads as one whose reading fails: the settings stay
-// as they were, nothing is written, the file stays as it is.
-TEST_F(SettingsTest, AFileOverItsCapReadsAsOneThatCannotBeRead) {
+// A file over its cap is read from its first kSettingsMaxFileBytes bytes
+// (the rest is never read) and logged; one whose reading fails leaves the
+// settings as they were. Nothing is written, the file stays as it is.
+TEST_F(SettingsTest, AFileOverItsCapIsReadFromItsFirstBytes) {
   const std::string lines = "0\r\n3\r\n2\r\n";
   const std::string atCap = lines + std::string(kSettingsMaxFileBytes - lines.size(), ' ');
+  const std::string capLine = "settings.txt: only its first 65536 bytes are read (file too large)";
   struct Case {
     const char* what;
     std::function<void(const std::string&)> make;
     bool read;
+    std::tuple<int32_t, int32_t, int32_t> settings;
+    bool overCap;
   };
   const Case cases[] = {
-      {"at its cap", [&](const std::string&) { writeSettings(atCap); }, true},
-      {"one byte over", [&](const std::string&) { writeSettings(atCap + ' '); }, false},
+      {"at its cap", [&](const std::string&) { writeSettings(atCap); }, true, {0, 3, 2}, false},
+      {"one byte over", [&](const std::string&) { writeSettings(atCap + ' '); }, true, {0, 3, 2}, true},
+      {"notes after the lines", [&](const std::string&) { writeSettings(lines + std::string(100000, 'n')); }, true,
+       {0, 3, 2}, true},
+      {"the third line ends past the cap",
+       [&](const std::string&) { writeSettings("0\r\n3\r\n" + std::string(kSettingsMaxFileBytes, ' ') + "5\r\n"); },
+       true, {0, 3, 0}, true},
       {"500 GB, sparse",
        [&](const std::string& path) {
          writeSettings(lines);
          std::filesystem::resize_file(path, uintmax_t{500} << 30);
        },
-       false},
+       true, {0, 3, 2}, true},
       {"a file whose reading fails",
        [&](const std::string& path) {
          std::filesystem::create_directories(userFolder());
          std::filesystem::create_symlink("/proc/self/mem", path);
        },
-       false},
+       false, {7, 7, 7}, false},
   };
   const std::string path = userFolder() + "/settings.txt";
   for (const Case& c : cases) {
@@ -132,10 +142,14 @@ TEST_F(SettingsTest, AFileOverItsCapReadsAsOneThatCannotBeRead) {
     s.audioVolumeMusic = 7;
     s.audioVolumeEffects = 7;
     EXPECT_EQ(s.loadSettingsFromFile(), c.read);
+    EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects), c.settings);
+    EXPECT_EQ(printed, c.overCap ? std::vector<std::string>{capLine} : std::vector<std::string>{});
+    printed.clear();
     s.loadSettings();
-    const auto expected = c.read ? std::make_tuple(0, 3, 2) : std::make_tuple(7, 7, 7);
-    EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects), expected);
-    EXPECT_EQ(printed, std::vector<std::string>{"settings file exists"});
+    EXPECT_EQ(std::tie(s.videoFullscreen, s.audioVolumeMusic, s.audioVolumeEffects), c.settings);
+    std::vector<std::string> expected = {"settings file exists"};
+    if (c.overCap) expected.push_back(capLine);
+    EXPECT_EQ(printed, expected);
     EXPECT_EQ(std::filesystem::file_size(path), size) << "never rewritten";
   }
 }
@@ -213,6 +227,8 @@ TEST_F(SettingsTest, AFolderMadeAgainGetsTheFilesBackAsLastReadOrWritten) {
   };
   const Case cases[] = {
       {"read at the start", "0\r\n3\r\n2\r\nmore\r\n", false, {}, "0\r\n3\r\n2\r\nmore\r\n"},
+      {"read at the start over its cap", "0\r\n3\r\n2\r\n" + std::string(kSettingsMaxFileBytes, 'n'), false, {},
+       "0\r\n3\r\n2\r\n" + std::string(kSettingsMaxFileBytes - 9, 'n')},
       {"written at the start", "", false, {"Anna\r\nB0b\r\n"}, "1\r\n8\r\n6\r\n"},
       {"written later", "0\n3\n2\n", true, {"Anna\r\n", ""}, "0\r\n7\r\n2\r\n"},
   };
