@@ -1,7 +1,7 @@
-// BMP pictures (the pick probe): uncompressed 1, 4, 8, 24 and 32 bits per
-// pixel, run-length rows at 8 and 4 bits, and 16/32 bits with bit-field
-// masks. Every header field, the palette and every row are checked against the
-// file before use.
+// BMP pictures (the pick probe): uncompressed 1, 4, 8, 16 (5-5-5), 24 and 32
+// bits per pixel, run-length rows at 8 and 4 bits, and 16/32 bits with
+// bit-field masks. Every header field, the palette and every row are checked
+// against the file before use.
 
 #include <algorithm>
 #include <bit>
@@ -131,7 +131,12 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
   const bool paletted = bpp == 1 || bpp == 4 || bpp == 8;
   const bool rle = compression == kRle8 || compression == kRle4;
   if (compression == kRgb) {
-    if (!paletted && bpp != 24 && bpp != 32) return false;
+    if (!paletted && bpp != 16 && bpp != 24 && bpp != 32) return false;
+    if (bpp == 16) {  // 5-5-5, the top bit unused
+      rMask = 0x7C00;
+      gMask = 0x03E0;
+      bMask = 0x001F;
+    }
   } else if (rle) {
     if (bpp != (compression == kRle8 ? 8u : 4u)) return false;
   } else if (compression == kBitFields) {
@@ -158,6 +163,7 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
     }
   }
 
+  const bool byMasks = compression == kBitFields || bpp == 16;
   const size_t w = static_cast<size_t>(width);
   const size_t h = static_cast<size_t>(height);
   const size_t rowBytes = (w * bpp + 31) / 32 * 4;
@@ -182,7 +188,7 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
         const uint32_t index = (src[bit / 8] >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
         // An index past the palette is black.
         argb = index < palette.size() ? palette[index] : 0xFF000000u;
-      } else if (compression == kRgb) {
+      } else if (!byMasks) {
         const uint8_t* p = src + x * (bpp / 8);
         argb = 0xFF000000u | static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0];
       } else {
@@ -195,16 +201,13 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
       dst[x] = argb;
     }
   }
-  // An alpha mask whose alpha is the same in every pixel (tools write 255
-  // throughout) carries none: such a picture is opaque, as a 24-bit one.
+  // An alpha mask whose alpha is 0 or 255 in every pixel (what tools write
+  // for none) carries none: such a picture is opaque, as a 24-bit one.
   if (aMask != 0) {
-    const uint32_t first = out.pixels[0] & 0xFF000000u;
-    for (uint32_t p : out.pixels) {
-      if ((p & 0xFF000000u) != first) {
-        out.hasAlpha = true;
-        break;
-      }
-    }
+    const uint32_t first = out.pixels[0] >> 24;
+    const bool uniform =
+        std::all_of(out.pixels.begin(), out.pixels.end(), [first](uint32_t p) { return p >> 24 == first; });
+    out.hasAlpha = !uniform || (first != 0 && first != 255);
     if (!out.hasAlpha)
       for (uint32_t& p : out.pixels) p |= 0xFF000000u;
   }

@@ -69,6 +69,9 @@ void pictures() {
   topDown.height = -2;
   topDown.bpp = 32;
   put("bmp", "32bit_top_down", encode_bmp(topDown));
+  BmpLayout rgb555 = rgb;
+  rgb555.bpp = 16;
+  put("bmp", "16bit_555", encode_bmp(rgb555));
   BmpLayout masks = rgb;
   masks.bpp = 16;
   masks.bitFields = true;

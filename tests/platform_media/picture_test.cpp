@@ -103,6 +103,9 @@ TEST_F(PictureTest, BmpFormatsDecode) {
   rgb565.masks[1] = 0x07E0;
   rgb565.masks[2] = 0x001F;
   cases.push_back({"16-bit 565", rgb565, {0xFFFF0000u, 0xFF00FF00u}});
+  // Without bit fields the pixels are raw 5-5-5 values; the top bit is unused.
+  cases.push_back({"16-bit 555 without bit fields", layout(4, 1, 16, {0x7C00u, 0x03E0u, 0x801Fu, 0x4210u}),
+                   {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFF848484u}});
   BmpLayout argb = layout(2, 1, 32, {0x80FF0000u, 0x00000000u});
   argb.bitFields = true;
   argb.masks[3] = 0xFF000000u;
@@ -110,6 +113,9 @@ TEST_F(PictureTest, BmpFormatsDecode) {
   BmpLayout sameAlpha = argb;
   sameAlpha.pixels = {0x00FF0000u, 0x00000001u};
   cases.push_back({"32-bit with one alpha throughout is opaque", sameAlpha, {0xFFFF0000u, 0xFF000001u}});
+  BmpLayout halfAlpha = argb;
+  halfAlpha.pixels = {0x80FF0000u, 0x80000001u};
+  cases.push_back({"32-bit with alpha 128 throughout keeps it", halfAlpha, {0x80FF0000u, 0x80000001u}});
   BmpLayout rle8 = layout(300, 2, 8, std::vector<uint32_t>(600, 2));
   rle8.rle = true;
   rle8.palette = pal8.palette;
@@ -246,6 +252,29 @@ TEST_F(PictureTest, BmpsFromAnImageToolDecodeAlike) {
     EXPECT_EQ(pixelsOf(gfx_load_image(fixture_path(name), 0)), pixels) << name;
     EXPECT_EQ(pixelsOf(gfx_load_image(fixture_path(name), -1)), masked) << name << ", masked";
   }
+}
+
+// ffmpeg's 5-5-5 BMP without bit fields against ImageMagick's reading of it
+// (tests/fixtures/bmp/README.md). ImageMagick widens 5 bits by repeating the
+// top ones where the decoder rounds, so a channel may be 1 apart.
+TEST_F(PictureTest, SixteenBitBmpWithoutBitFieldsReadsAsImageMagickReadsIt) {
+  const std::string magick = fixture_bytes("bmp/cursor_555_magick.rgb");
+  ASSERT_EQ(magick.size(), 256u * 3);
+  const std::vector<uint32_t> pixels = pixelsOf(gfx_load_image(fixture_path("bmp/cursor_555.bmp"), 0));
+  const std::vector<uint32_t> masked = pixelsOf(gfx_load_image(fixture_path("bmp/cursor_555.bmp"), -1));
+  ASSERT_EQ(pixels.size(), 256u);
+  ASSERT_EQ(masked.size(), 256u);
+  size_t black = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(magick[3 * i + at])); };
+    const uint32_t theirs = 0xFF000000u | byte(0) << 16 | byte(1) << 8 | byte(2);
+    EXPECT_EQ(pixels[i] >> 24, 0xFFu) << i;
+    EXPECT_TRUE(rgbNear(pixels[i], theirs, 1)) << i;
+    EXPECT_EQ(masked[i], theirs == 0xFF000000u ? 0u : pixels[i]) << i << ": black is masked, as in a 24-bit BMP";
+    if (theirs == 0xFF000000u) ++black;
+  }
+  EXPECT_GT(black, 0u);
+  EXPECT_LT(black, 256u);
 }
 
 TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
