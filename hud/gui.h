@@ -160,11 +160,11 @@ public:
   // Presses in mode 6 and in modes 8 and 9, from either input step. Yes
   // saves (a minigame or hidden-object location as the location it was
   // entered from) and goes to the main menu; a save that fails keeps the
-  // player in the game with a caption.
+  // player in the game, the confirmation open, with a caption.
   int32_t pressInGameMenu();
   int32_t pressExitConfirmation();
   // Their drawing over the bar of `sceneType`: the menu with its volume
-  // knobs; the confirmation of `mode` (8 or 9).
+  // knobs; the confirmation of `mode` (8 or 9) with the caption on top.
   int32_t drawInGameMenu(int32_t sceneType);
   int32_t drawExitConfirmation(int32_t mode, int32_t sceneType);
 

@@ -1,5 +1,6 @@
 // The in-game menu and the exit confirmation as drawn: the veil, the panel,
-// the entry under the mouse and the volume knobs, in both display widths.
+// the entry under the mouse, the volume knobs and the caption above the
+// confirmation, in both display widths.
 
 #include "hud_draw_fixture.h"
 
@@ -76,6 +77,38 @@ TEST_F(GuiMenuDrawTest, TheConfirmationLightsYesOrNo) {
   mouseAt(500 - 128, 450);
   drawHud(kGuiModeExitFromLocation, kSceneTypeAdventure);
   EXPECT_EQ(at(onlyDrawOf("gui/yes_482_437.png")), at(482 - 128, 437));
+}
+
+TEST_F(GuiMenuDrawTest, TheConfirmationDrawsTheCaptionAgainAboveItsVeil) {
+  openDisplay(1024);
+  mouseAt(10, 10);
+  gui.showMessage("Noch einmal Ja.");
+  drawHud(kGuiModeNone, kSceneTypeAdventure);
+  const DrawCall barInPlay = onlyDrawOf("gui/blacklabel.png");
+  ASSERT_EQ(texts().size(), 1u);
+  const DrawCall textInPlay = texts()[0];
+  for (int32_t mode : {kGuiModeExitFromLocation, kGuiModeExitFromHoOrMinigame}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    drawHud(mode, kSceneTypeAdventure);
+    const int bar = lastIndexOf("gui/blacklabel.png");
+    const int panel = lastIndexOf(mode == kGuiModeExitFromLocation ? "gui/quit_418_218.png"
+                                                                   : "gui/quit_minigame_418_218.png");
+    ASSERT_GT(panel, 0);
+    EXPECT_EQ(draws()[panel - 1].kind, DrawKind::Rect);  // the veil
+    ASSERT_GT(bar, panel);
+    const DrawCall& barOnTop = draws()[bar];
+    EXPECT_EQ(std::make_tuple(barOnTop.x, barOnTop.y, barOnTop.alpha, barOnTop.blend),
+              std::make_tuple(barInPlay.x, barInPlay.y, barInPlay.alpha, barInPlay.blend));
+    ASSERT_EQ(texts().size(), 2u);  // under the veil and on top
+    const DrawCall& textOnTop = texts()[1];
+    EXPECT_EQ(textOnTop.text, textInPlay.text);
+    EXPECT_EQ(std::make_tuple(textOnTop.x, textOnTop.y, textOnTop.r, textOnTop.g, textOnTop.b, textOnTop.alpha),
+              std::make_tuple(textInPlay.x, textInPlay.y, textInPlay.r, textInPlay.g, textInPlay.b, textInPlay.alpha));
+  }
+  gui.blackLabelActive = 0;
+  drawHud(kGuiModeExitFromLocation, kSceneTypeAdventure);
+  EXPECT_FALSE(drew("gui/blacklabel.png"));
+  EXPECT_TRUE(texts().empty());
 }
 
 }  // namespace

@@ -214,26 +214,60 @@ TEST_F(MinigameHudTest, YesFromALocationSavesItAsItIs) {
   EXPECT_EQ(gGameState, kStateMenu);
 }
 
-TEST_F(MinigameHudTest, AFailedSaveKeepsThePlayerInTheGameAndSaysSo) {
-  onScreen(kDoor);
+// The confirmation stays open under its warning, drawn above the veil, so
+// that the Yes the warning speaks of is the one on screen: it leaves.
+TEST_F(MinigameHudTest, AFailedSaveKeepsTheConfirmationOpenAndSaysSoAboveIt) {
+  struct Case {
+    int32_t type, id, mode;
+  } cases[] = {{kSceneTypeMinigame, kDoor, kGuiModeExitFromHoOrMinigame},
+               {kSceneTypeAdventure, 1, kGuiModeExitFromLocation}};
   std::filesystem::create_directories(savePath());  // a folder where the save goes
-  gGuiMode = kGuiModeExitFromHoOrMinigame;
-  clickLayout(540, 450);
-  EXPECT_TRUE(printedStarting("game not saved: " + savePath()));
-  EXPECT_FALSE(printedLine("game saved"));
-  EXPECT_EQ(gGameState, kStatePlay);
-  EXPECT_EQ(gGuiMode, kGuiModeNone);
-  EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
-  EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
-  EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);  // still the minigame on screen
-  EXPECT_EQ(gGameLogic->currentSceneID, kDoor);
-  EXPECT_EQ(sys_mouse_shown(), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("scene type " + std::to_string(c.type));
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
+    gGuiMode = kGuiModeIngameMenu;
+    if (c.type == kSceneTypeMinigame)
+      onScreen(c.id);
+    else
+      inLocation(c.type, c.id);
+    clickLayout(640, 450);  // main menu
+    ASSERT_EQ(gGuiMode, c.mode);
+    printed.clear();
+    clickLayout(540, 450);  // Yes
+    EXPECT_TRUE(printedStarting("game not saved: " + savePath()));
+    EXPECT_FALSE(printedLine("game saved"));
+    EXPECT_EQ(gGameState, kStatePlay);
+    EXPECT_EQ(gGuiMode, c.mode);
+    EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
+    EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
+    EXPECT_EQ(gGameLogic->currentSceneType, c.type);  // still what was on screen
+    EXPECT_EQ(gGameLogic->currentSceneID, c.id);
+    EXPECT_EQ(sys_mouse_shown(), 0);
+
+    const std::vector<DrawCall>& draws = headless_frame_draws();
+    const auto lastDraw = [&draws](const auto& matches) {
+      for (size_t i = draws.size(); i-- > 0;)
+        if (matches(draws[i])) return static_cast<int>(i);
+      return -1;
+    };
+    const int veil = lastDraw([](const DrawCall& d) { return d.kind == DrawKind::Rect && d.alpha == 0.5f; });
+    const int caption = lastDraw([](const DrawCall& d) { return d.text == kNotSavedCaption; });
+    ASSERT_GE(veil, 0);
+    ASSERT_GT(caption, veil);
+    EXPECT_EQ(draws[caption].alpha, 1.0f);
+
+    clickLayout(540, 450);  // the Yes on screen
+    EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
+    EXPECT_EQ(gGameState, kStateMenu);
+    EXPECT_EQ(sys_mouse_shown(), 1);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(savePath()));
 }
 
 // Where every save fails (here a folder stands where the save goes), the
 // exit's second Yes takes the player to the menu without saving, so that the
-// game can still be left; a No in between warns again at the next Yes. The
-// save that was there before stays as it was.
+// game can still be left; a No in between takes the warning away and warns
+// again at the next Yes. The save that was there before stays as it was.
 TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
   constexpr int32_t kMenuButtonX = 210, kMenuButtonY = 747, kMainMenuX = 643, kMainMenuY = 450;
   constexpr int32_t kYesX = 545, kNoX = 738, kAnswerY = 450;
@@ -264,18 +298,21 @@ TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
       }
       ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
     };
+    ASSERT_NO_FATAL_FAILURE(askToLeave());
     int32_t yes = 0;
     while (gGameState == kStatePlay && yes < 5) {
-      askToLeave();
       if (c.noInBetween && yes == 1) {
         clickLayout(kNoX, kAnswerY);
         ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+        EXPECT_EQ(gGame->myGui->blackLabelActive, 0);
         clickLayout(kMainMenuX, kMainMenuY);
+        ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
       }
       clickLayout(kYesX, kAnswerY);
       ++yes;
       if (gGameState == kStatePlay) {
-        EXPECT_EQ(gGuiMode, kGuiModeNone);
+        EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
+        EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
         EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
         EXPECT_EQ(sys_mouse_shown(), 0);
       }
@@ -309,7 +346,7 @@ TEST_F(MinigameHudTest, YesFromAMinigameWithNoLocationBeforeItKeepsTheOldSave) {
   EXPECT_FALSE(printedLine("game saved"));
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), before);
   EXPECT_EQ(gGameState, kStatePlay);
-  EXPECT_EQ(gGuiMode, kGuiModeNone);
+  EXPECT_EQ(gGuiMode, kGuiModeExitFromHoOrMinigame);
   EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
   EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
   EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
