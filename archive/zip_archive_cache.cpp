@@ -3,30 +3,45 @@
 #include "platform/text.h"
 
 #include <map>
+#include <string_view>
 
 namespace {
 
-constexpr int kCaseInsensitive = 2;  // minizip's mode comparing ASCII letters without case
 constexpr size_t kMaxCachedArchives = 16;
 constexpr size_t kMaxNameInZip = 256;  // minizip's UNZ_MAXFILENAMEINZIP
+constexpr std::string_view kDotSlash = "./";
 
 std::map<std::string, std::shared_ptr<ZipArchiveCache>>& caches() {
   static std::map<std::string, std::shared_ptr<ZipArchiveCache>> all;
   return all;
 }
 
-// The current entry's name as minizip's own lookup reads it (at most
-// kMaxNameInZip + 1 bytes).
+// Sound: bsdtar writes every name with a leading "./"; a name, in the
+// archive or asked for, is matched without it ("./" alone stays).
+std::string matchedName(const std::string& name) {
+  return name.size() > kDotSlash.size() && name.starts_with(kDotSlash) ? name.substr(kDotSlash.size()) : name;
+}
+
+// The current entry's name as it is matched, read to at most
+// kMaxNameInZip + 2 bytes: a name cut there is too long to match any name
+// asked for even without "./".
 bool currentName(unzFile file, std::string& name) {
-  char buf[kMaxNameInZip + 2] = {};
+  char buf[kMaxNameInZip + 3] = {};
   unz_file_info info{};
-  if (unzGetCurrentFileInfo(file, &info, buf, kMaxNameInZip + 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-  name = buf;
+  if (unzGetCurrentFileInfo(file, &info, buf, kMaxNameInZip + 2, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  name = matchedName(buf);
   return true;
 }
 
+// The directory in order, the first entry whose name matches; minizip's own
+// walk (unzLocateFile) matches no name without its "./".
 bool walkDirectory(unzFile file, const std::string& name) {
-  return unzLocateFile(file, name.c_str(), kCaseInsensitive) == UNZ_OK;
+  for (int rc = unzGoToFirstFile(file); rc == UNZ_OK; rc = unzGoToNextFile(file)) {
+    std::string current;
+    if (!currentName(file, current)) return false;
+    if (txt_equals_ignore_case(current, name)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -40,8 +55,10 @@ std::shared_ptr<ZipArchiveCache> zip_archive_cache(const std::string& archiveIde
   return all.emplace(archiveIdentity, std::make_shared<ZipArchiveCache>()).first->second;
 }
 
-bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& name) {
-  if (!cache || name.size() >= kMaxNameInZip) return walkDirectory(file, name);
+bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& asked) {
+  const std::string name = matchedName(asked);
+  if (name.size() >= kMaxNameInZip) return false;  // as in minizip's lookup, which refuses them
+  if (!cache) return walkDirectory(file, name);
   if (!cache->indexed && !zip_index_archive(file, *cache)) return walkDirectory(file, name);
   const auto hit = cache->names.find(txt_lower_ascii(name));
   if (hit == cache->names.end()) return false;

@@ -6,7 +6,8 @@
 // - a name index: the first open lists the central directory once, later
 //   opens jump straight to the entry. The result is the one unzLocateFile
 //   gives with ASCII case ignored (mode 2): the first entry, in directory
-//   order, whose name matches.
+//   order, whose name matches; a leading "./" of either name is not part of
+//   it.
 // An archive file is known by io_file_identity, so a replaced file is read
 // anew. Used on the game thread only, like the streams themselves.
 
@@ -31,9 +32,9 @@ constexpr int32_t kZipTailBytes = 0xFFFF + 1028;
 // time; nullptr for an empty identity.
 std::shared_ptr<ZipArchiveCache> zip_archive_cache(const std::string& archiveIdentity);
 
-// Makes the entry current; false when there is none. Without a cache it
-// is minizip's own lookup.
-bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& name);
+// Makes the entry current; false when there is none (also for a name of 256
+// bytes or more). Without a cache the directory is walked.
+bool zip_locate_entry(unzFile file, ZipArchiveCache* cache, const std::string& asked);
 
 // Lists the archive's central directory into the cache, from its first
 // entry to its end; false (the cache not indexed) when the walk fails.

@@ -24,12 +24,27 @@ bool readFromTail(const ZipArchiveCache& cache, TStream& stream, void* buffer, i
   return true;
 }
 
+// How many of `count` bytes from the stream's position lie before `end`.
+int32_t bytesBefore(uint64_t end, TStream& stream, int32_t count) {
+  const int64_t pos = stream.Pos();
+  if (pos < 0 || static_cast<uint64_t>(pos) >= end) return 0;
+  const uint64_t left = end - static_cast<uint64_t>(pos);
+  return left < static_cast<uint64_t>(count) ? static_cast<int32_t>(left) : count;
+}
+
 uLong ZCALLBACK readFile(voidpf opaque, voidpf, void* buffer, uLong count) {
   try {
-    const int32_t want = count > 0x7FFFFFFFul ? 0x7FFFFFFF : static_cast<int32_t>(count);
+    const int32_t asked = count > 0x7FFFFFFFul ? 0x7FFFFFFF : static_cast<int32_t>(count);
     TZLibFileFuncDef& def = *table(opaque);
-    if (def.archiveCache && readFromTail(*def.archiveCache, *def.zekStream, buffer, want)) return count;
-    const int32_t n = def.zekStream->Read(buffer, want);
+    // Sound: past the entry's data end (see TZipStream::OpenCurrentFile_)
+    // minizip is given zeros, not a short count: a whole entry has ended
+    // before it reads them.
+    const int32_t want = bytesBefore(def.entryDataEnd, *def.zekStream, asked);
+    std::memset(static_cast<char*>(buffer) + want, 0, static_cast<size_t>(asked - want));
+    if (def.archiveCache && readFromTail(*def.archiveCache, *def.zekStream, buffer, want))
+      return static_cast<uLong>(asked);
+    const int32_t n = want > 0 ? def.zekStream->Read(buffer, want) : 0;
+    if (n == want) return static_cast<uLong>(asked);
     return n < 0 ? 0 : static_cast<uLong>(n);
   } catch (...) {
     table(opaque)->pending = std::current_exception();

@@ -59,29 +59,35 @@ uint64_t littleEndian(const uint8_t* p, int bytes) {
   return v;
 }
 
-// The current entry's size from its Zip64 field. minizip 1.1 on a 64-bit
-// system compares the header's 32-bit value with a 64-bit -1 and so keeps
-// 0xFFFFFFFF as the size, in both info calls.
-bool zip64EntrySize(unzFile file, uint64_t& size) {
+// The current entry's marked sizes from its Zip64 field. minizip 1.1 on a
+// 64-bit system compares the header's 32-bit values with a 64-bit -1 and so
+// keeps 0xFFFFFFFF as the sizes, in both info calls.
+bool zip64EntrySizes(unzFile file, ZipEntrySizes& sizes) {
   std::vector<uint8_t> extra(kMaxExtraBytes);
   unz_file_info64 info{};
   if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, extra.data(), static_cast<uLong>(extra.size()), nullptr, 0) !=
       UNZ_OK)
     return false;
-  return zip64_uncompressed_size(extra.data(), std::min<size_t>(info.size_file_extra, extra.size()), size);
+  return zip64_sizes(extra.data(), std::min<size_t>(info.size_file_extra, extra.size()), sizes);
 }
 
 }  // namespace
 
-bool zip64_uncompressed_size(const uint8_t* extra, size_t count, uint64_t& size) {
+bool zip64_sizes(const uint8_t* extra, size_t count, ZipEntrySizes& sizes) {
   size_t at = 0;
   while (count - at >= 4) {
     const uint16_t id = static_cast<uint16_t>(littleEndian(extra + at, 2));
     const size_t length = static_cast<size_t>(littleEndian(extra + at + 2, 2));
     if (count - at - 4 < length) return false;
     if (id == kZip64FieldId) {
-      if (length < 8) return false;
-      size = littleEndian(extra + at + 4, 8);
+      const uint8_t* value = extra + at + 4;
+      const uint8_t* const end = value + length;
+      for (uint64_t* size : {&sizes.uncompressed, &sizes.compressed}) {
+        if (*size != kZip64SizeMark) continue;
+        if (end - value < 8) return false;
+        *size = littleEndian(value, 8);
+        value += 8;
+      }
       return true;
     }
     at += 4 + length;
@@ -181,11 +187,16 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
   unz_file_info info{};
   if (unzGetCurrentFileInfo(unzfile, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
     return fail(OpenFailure::damaged);
-  uint64_t size = info.uncompressed_size;
+  ZipEntrySizes sizes{info.uncompressed_size, info.compressed_size};
   // A size of 0xFFFFFFFF stands in the entry's Zip64 field (zip tools write
   // them so with Zip64 records); without one the entry is refused.
-  checkCrc_ = size == kZip64SizeMark;
-  if (checkCrc_ && !zip64EntrySize(unzfile, size)) return fail(OpenFailure::damaged);
+  const bool uncompressedMarked = sizes.uncompressed == kZip64SizeMark;
+  const bool compressedMarked = sizes.compressed == kZip64SizeMark;
+  if ((uncompressedMarked || compressedMarked) && !zip64EntrySizes(unzfile, sizes)) return fail(OpenFailure::damaged);
+  checkCrc_ = uncompressedMarked;
+  zip64CompressedSize_.reset();
+  if (compressedMarked) zip64CompressedSize_ = sizes.compressed;
+  const uint64_t size = sizes.uncompressed;
   // Sound: sizes are 32-bit here, and a small entry may inflate to gigabytes: an
   // entry above the cap is refused like a missing one.
   if (size > kZipMaxEntrySize) return fail(OpenFailure::missing);
@@ -199,9 +210,20 @@ TZipStream* TZipStream::Open_(const std::string& archivePath, const std::string&
   return this;
 }
 
+// Sound: minizip takes 0xFFFFFFFF for an entry's compressed size when the
+// real one stands in its Zip64 field, and reads ahead 16 KiB at a time up to
+// there: a short read near the archive's end broke the entry part-way. The
+// read callback ends the entry's bytes at its real size instead.
 int TZipStream::OpenCurrentFile_() {
   crc_ = 0;
-  return unzOpenCurrentFile(unzfile);
+  ioFileFuncDef.entryDataEnd = UINT64_MAX;
+  const int rc = unzOpenCurrentFile(unzfile);
+  if (rc == UNZ_OK && zip64CompressedSize_) {
+    const uint64_t start = unzGetCurrentFileZStreamPos64(unzfile);
+    const uint64_t size = *zip64CompressedSize_;
+    ioFileFuncDef.entryDataEnd = size > UINT64_MAX - start ? UINT64_MAX : start + size;
+  }
+  return rc;
 }
 
 void TZipStream::DiscardBytes_(int32_t n) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct ZipArchiveCache;
@@ -50,6 +51,9 @@ struct TZLibFileFuncDef {
   std::exception_ptr pending;
   // Bytes of the archive kept from earlier opens, served without reading.
   std::shared_ptr<const ZipArchiveCache> archiveCache;
+  // Where the open entry's compressed bytes end, when minizip does not know
+  // it: reads past it give zeros (see zip_file_funcs.cpp).
+  uint64_t entryDataEnd = UINT64_MAX;
 
   zlib_filefunc_def ForMinizip();
 };
@@ -61,11 +65,17 @@ extern uint8_t gZipDiscardBuffer[1024];
 // refused: the whole entry may end up in memory.
 constexpr uint32_t kZipMaxEntrySize = 64u * 1024u * 1024u;
 
-// The uncompressed size held by the Zip64 extended information field (id
-// 0x0001) among a central directory entry's extra bytes, for an entry whose
-// own size field reads 0xFFFFFFFF (the field's first value then). False when
-// the bytes hold no such field or it is cut short.
-bool zip64_uncompressed_size(const uint8_t* extra, size_t count, uint64_t& size);
+struct ZipEntrySizes {
+  uint64_t uncompressed = 0;
+  uint64_t compressed = 0;
+};
+
+// The sizes of a central directory entry that marks one or both 0xFFFFFFFF:
+// the Zip64 extended information field (id 0x0001) among its extra bytes
+// holds an 8-byte value for each marked size, uncompressed first. Marked
+// sizes are replaced, the others kept. False when the bytes hold no such
+// field or it is too short for the marked sizes.
+bool zip64_sizes(const uint8_t* extra, size_t count, ZipEntrySizes& sizes);
 
 class TZipStream final : public TStream {
 public:
@@ -121,6 +131,9 @@ private:
   EntryState entry_ = EntryState::unusable;
   // minizip checks no CRC on an entry sized by its Zip64 field: the stream does.
   bool checkCrc_ = false;
+  // The entry's compressed size when it stands in its Zip64 field, which
+  // minizip does not read.
+  std::optional<uint64_t> zip64CompressedSize_;
   uint32_t expectedCrc_ = 0;
   uint32_t crc_ = 0;
 };

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -409,34 +411,46 @@ std::string extraField(uint16_t id, const std::string& data) {
   return littleEndian(id, 2) + littleEndian(data.size(), 2) + data;
 }
 
-TEST(Zip64Field, UncompressedSizeFromTheExtraBytes) {
+constexpr uint64_t kMarked = 0xFFFFFFFF;
+
+TEST(Zip64Field, MarkedSizesFromTheExtraBytes) {
   const std::string zip64 = extraField(1, littleEndian(3250, 8));
   const std::string unixTime = extraField(0x5455, std::string("\x03\xc0\xe3\x3d\x4b", 5));
   const struct {
     const char* what;
     std::string extra;
+    ZipEntrySizes directory;  // as the central directory gives them
     bool found;
-    uint64_t size;
+    ZipEntrySizes sizes;
   } cases[] = {
-      {"alone", zip64, true, 3250},
-      {"after other fields", unixTime + extraField(0x7875, std::string(11, '\1')) + zip64, true, 3250},
-      {"with the compressed size after it", extraField(1, littleEndian(0x123456789, 8) + littleEndian(7, 8)), true,
-       0x123456789},
-      {"the first of two", zip64 + extraField(1, littleEndian(5, 8)), true, 3250},
-      {"none", unixTime, false, 0},
-      {"empty", "", false, 0},
-      {"value cut short", extraField(1, littleEndian(3250, 4)), false, 0},
-      {"field longer than the bytes", zip64.substr(0, 11), false, 0},
-      {"header cut short", unixTime + std::string("\x01\x00\x08", 3), false, 0},
-      {"other field's length runs over it", littleEndian(0x5455, 2) + littleEndian(20, 2) + zip64,
-       false, 0},
+      {"uncompressed marked", zip64, {kMarked, 1200}, true, {3250, 1200}},
+      {"after other fields", unixTime + extraField(0x7875, std::string(11, '\1')) + zip64, {kMarked, 1200}, true,
+       {3250, 1200}},
+      {"uncompressed marked, the compressed size after it",
+       extraField(1, littleEndian(0x123456789, 8) + littleEndian(7, 8)), {kMarked, 500}, true, {0x123456789, 500}},
+      {"both marked, uncompressed first", extraField(1, littleEndian(3250, 8) + littleEndian(1200, 8)),
+       {kMarked, kMarked}, true, {3250, 1200}},
+      {"compressed marked", extraField(1, littleEndian(1200, 8)), {3250, kMarked}, true, {3250, 1200}},
+      {"compressed marked, the header offset after it", extraField(1, littleEndian(1200, 8) + littleEndian(99, 8)),
+       {3250, kMarked}, true, {3250, 1200}},
+      {"the first of two", zip64 + extraField(1, littleEndian(5, 8)), {kMarked, 1200}, true, {3250, 1200}},
+      {"both marked, one value", zip64, {kMarked, kMarked}, false, {}},
+      {"none", unixTime, {kMarked, 1200}, false, {}},
+      {"none, compressed marked", unixTime, {3250, kMarked}, false, {}},
+      {"empty", "", {kMarked, 1200}, false, {}},
+      {"value cut short", extraField(1, littleEndian(3250, 4)), {kMarked, 1200}, false, {}},
+      {"field longer than the bytes", zip64.substr(0, 11), {kMarked, 1200}, false, {}},
+      {"header cut short", unixTime + std::string("\x01\x00\x08", 3), {kMarked, 1200}, false, {}},
+      {"other field's length runs over it", littleEndian(0x5455, 2) + littleEndian(20, 2) + zip64, {kMarked, 1200},
+       false, {}},
   };
   for (const auto& c : cases) {
-    uint64_t size = 0;
-    EXPECT_EQ(zip64_uncompressed_size(reinterpret_cast<const uint8_t*>(c.extra.data()), c.extra.size(), size), c.found)
+    ZipEntrySizes sizes = c.directory;
+    EXPECT_EQ(zip64_sizes(reinterpret_cast<const uint8_t*>(c.extra.data()), c.extra.size(), sizes), c.found)
         << c.what;
     if (c.found) {
-      EXPECT_EQ(size, c.size) << c.what;
+      EXPECT_EQ(sizes.uncompressed, c.sizes.uncompressed) << c.what;
+      EXPECT_EQ(sizes.compressed, c.sizes.compressed) << c.what;
     }
   }
 }
@@ -518,6 +532,245 @@ TEST_F(Zip64Archive, DamagedOrOversizedZip64EntriesAreCaught) {
   Stream loose = io_read_stream("zip?::edited.zip//graphics/text.txt");
   ASSERT_TRUE(loose);
   EXPECT_EQ(loose->ReadString(100), "loose stand-in");
+}
+
+uint64_t readLittleEndian(const std::string& bytes, size_t at, int count) {
+  uint64_t v = 0;
+  for (int i = count - 1; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+  return v;
+}
+
+void putLittleEndian(std::string& bytes, size_t at, uint64_t v, int count) {
+  bytes.replace(at, static_cast<size_t>(count), littleEndian(v, count));
+}
+
+// Which sizes every entry's headers mark 0xFFFFFFFF.
+struct Zip64Marks {
+  bool uncompressed;
+  bool compressed;
+};
+
+// An archive of make_zip_bytes (no comment, no Zip64 records) whose entries
+// have their marked sizes in a Zip64 field of their central directory entry,
+// in the format's order (uncompressed first), and marked in their local
+// header too; `padding` zero bytes stand between the entries and the
+// directory.
+std::string withZip64Sizes(const std::string& archive, Zip64Marks marks, size_t padding = 0) {
+  const size_t endRecord = archive.size() - 22;
+  const size_t dirStart = readLittleEndian(archive, endRecord + 16, 4);
+  std::string entries = archive.substr(0, dirStart) + std::string(padding, '\0');
+  std::string directory;
+  for (size_t at = dirStart; at < endRecord;) {
+    const size_t extraAt = 46 + readLittleEndian(archive, at + 28, 2);
+    const size_t extraLength = readLittleEndian(archive, at + 30, 2);
+    std::string entry = archive.substr(at, extraAt + extraLength + readLittleEndian(archive, at + 32, 2));
+    at += entry.size();
+    const size_t local = readLittleEndian(entry, 42, 4);
+    const struct {
+      bool marked;
+      size_t central, local;  // offsets of the size field in the two headers
+    } sizes[] = {{marks.uncompressed, 24, 22}, {marks.compressed, 20, 18}};
+    std::string values;
+    for (const auto& size : sizes) {
+      if (!size.marked) continue;
+      values += littleEndian(readLittleEndian(entry, size.central, 4), 8);
+      putLittleEndian(entry, size.central, kMarked, 4);
+      putLittleEndian(entries, local + size.local, kMarked, 4);
+    }
+    entry.insert(extraAt + extraLength, extraField(1, values));
+    putLittleEndian(entry, 30, extraLength + 4 + values.size(), 2);
+    directory += entry;
+  }
+  std::string end = archive.substr(endRecord);
+  putLittleEndian(end, 12, directory.size(), 4);
+  putLittleEndian(end, 16, dirStart + padding, 4);
+  return entries + directory + end;
+}
+
+// `bytes` with its one `from` replaced by `to`.
+std::string replacedOnce(std::string bytes, const std::string& from, const std::string& to) {
+  const size_t at = bytes.find(from);
+  EXPECT_NE(at, std::string::npos) << "edit of the fixture";
+  EXPECT_EQ(bytes.find(from, at + 1), std::string::npos) << "edit of the fixture";
+  return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+}
+
+std::string noise(size_t n, unsigned seed) {
+  std::string s(n, '\0');
+  std::mt19937 rng(seed);
+  for (auto& c : s) c = static_cast<char>(rng() & 0xFF);
+  return s;
+}
+
+// minizip reads an entry's compressed bytes 16 KiB at a time and, not knowing
+// where a Zip64 compressed size ends them, would read past the archive's end.
+TEST_F(ZipStreams, EntriesWithZip64SizesReadWholeWhereverTheyStand) {
+  const std::vector<ZipEntry> entries = {{"noise.bin", noise(40000, 36)}, {"stored.bin", pattern(3000, 5), false},
+                                         {"empty.bin", ""}};
+  const std::string plain = make_zip_bytes(entries);
+  const struct {
+    const char* what;
+    Zip64Marks marks;
+  } markings[] = {{"both sizes", {true, true}}, {"the compressed size", {false, true}},
+                  {"the uncompressed size", {true, false}}};
+  for (const auto& m : markings) {
+    for (size_t padding : {0, 20000}) {
+      SCOPED_TRACE(std::string(m.what) + " marked, padding " + std::to_string(padding));
+      zip_forget_archive_caches();
+      dir.write("marked.zip", withZip64Sizes(plain, m.marks, padding));
+      for (const ZipEntry& e : entries) {
+        Stream s = io_read_stream("zip::marked.zip//" + e.name);
+        ASSERT_TRUE(s) << e.name;
+        EXPECT_EQ(s->Size(), static_cast<int32_t>(e.data.size())) << e.name;
+        std::string got;
+        EXPECT_NO_THROW(got = readAll(*s)) << e.name;
+        EXPECT_EQ(got, e.data) << e.name;
+      }
+      auto zip = openRaw("marked.zip", "noise.bin");
+      ASSERT_TRUE(zip);
+      EXPECT_EQ(zip->Seek(39000), 39000);
+      EXPECT_EQ(readAll(*zip), entries[0].data.substr(39000));
+      EXPECT_EQ(zip->Seek(10), 10);  // the entry starts over
+      EXPECT_EQ(readAll(*zip), entries[0].data.substr(10));
+    }
+  }
+}
+
+TEST_F(ZipStreams, DamagedEntriesWithZip64SizesAreCaught) {
+  ZipEntry wrongCrc{"noise.bin", noise(40000, 37)};
+  wrongCrc.wrongCrc = true;
+  ZipEntry storedWrongCrc{"noise.bin", noise(3000, 38), false};
+  storedWrongCrc.wrongCrc = true;
+  const std::string good = make_zip_bytes({{"noise.bin", noise(40000, 37)}});
+  const uint64_t packed = readLittleEndian(good, 18, 4);  // the local header's compressed size
+  const std::string bothField = extraField(1, littleEndian(40000, 8) + littleEndian(packed, 8));
+  const std::string compressedField = extraField(1, littleEndian(packed, 8));
+  const struct {
+    const char* what;
+    std::string archive;
+    const char* error;  // of a full read
+  } cases[] = {
+      {"as written", withZip64Sizes(good, {true, true}), ""},
+      {"wrong CRC, both marked", withZip64Sizes(make_zip_bytes({wrongCrc}), {true, true}), "Zip data error"},
+      {"wrong CRC, compressed marked", withZip64Sizes(make_zip_bytes({wrongCrc}), {false, true}), "Zip data error"},
+      {"stored, wrong CRC, compressed marked", withZip64Sizes(make_zip_bytes({storedWrongCrc}), {false, true}),
+       "Zip data error"},
+      {"compressed size 100 short",
+       replacedOnce(withZip64Sizes(good, {true, true}), bothField,
+                    extraField(1, littleEndian(40000, 8) + littleEndian(packed - 100, 8))),
+       "Zip data error"},
+      {"both marked, the field holds one",
+       replacedOnce(withZip64Sizes(good, {true, true}), bothField,  // the same length in all
+                    extraField(1, littleEndian(40000, 8)) + extraField(0x7875, littleEndian(0, 4))),
+       "Zip file error"},
+      {"compressed marked, no Zip64 field",
+       replacedOnce(withZip64Sizes(good, {false, true}), compressedField, extraField(9, littleEndian(packed, 8))),
+       "Zip file error"},
+  };
+  for (const auto& c : cases) {
+    zip_forget_archive_caches();
+    dir.write("edited.zip", c.archive);
+    EXPECT_EQ(readError("zip::edited.zip//noise.bin"), c.error) << c.what;
+  }
+  dir.write("edited.zip", cases[5].archive);  // a field too short: refused when opened
+  auto raw = std::make_shared<TZipStream>();
+  EXPECT_FALSE(raw->Open_("edited.zip", "noise.bin", io_read_stream("edited.zip")));
+  EXPECT_EQ(raw->openFailure, TZipStream::OpenFailure::damaged);
+}
+
+TEST_F(ZipStreams, ReadCallbackGivesZerosPastTheEntryDataEnd) {
+  Stream file = io_memory_stream("0123456789");
+  TZLibFileFuncDef def;
+  zip_fill_read_functions(def, file.get());
+  void* token = def.open_file_func(&def, "ignored", 0);
+  char buf[8];
+  ASSERT_EQ(def.seek_file_func(&def, token, 8, 0), 0);
+  EXPECT_EQ(def.read_file_func(&def, token, buf, 4), 2u);  // no end set: the archive's end
+  def.entryDataEnd = 6;
+  ASSERT_EQ(def.seek_file_func(&def, token, 4, 0), 0);
+  EXPECT_EQ(def.read_file_func(&def, token, buf, 8), 8u);
+  EXPECT_EQ(std::string(buf, 8), std::string("45") + std::string(6, '\0'));
+  ASSERT_EQ(def.seek_file_func(&def, token, 9, 0), 0);
+  std::fill(std::begin(buf), std::end(buf), 'x');
+  EXPECT_EQ(def.read_file_func(&def, token, buf, 8), 8u);  // past the archive's end too
+  EXPECT_EQ(std::string(buf, 8), std::string(8, '\0'));
+  EXPECT_FALSE(def.pending);
+}
+
+// The name of the entry zip_locate_entry makes current, without a cache
+// (minizip's own file functions); "" when it finds none.
+std::string locatedWithoutCache(const std::string& archive, const std::string& name) {
+  const unzFile file = unzOpen64(archive.c_str());
+  if (!file) return "no archive";
+  char found[300] = {};
+  if (zip_locate_entry(file, nullptr, name))
+    unzGetCurrentFileInfo64(file, nullptr, found, sizeof found - 1, nullptr, 0, nullptr, 0);
+  unzClose(file);
+  return found;
+}
+
+// bsdtar writes every name with a leading "./".
+TEST_F(ZipStreams, ALeadingDotSlashIsMatchedAsTheNameWithoutIt) {
+  const std::string longName(254, 'n');  // with "./" as long as a name asked for can be
+  const std::string dottedLong = "./" + longName;
+  const std::vector<ZipEntry> entries = {
+      {"./", "", false},
+      {"./graphics/gui/Navdown.png", "dotted"},
+      {"graphics/gui/navdown.png", "plain second"},
+      {"plain.txt", "plain"},
+      {"./plain.txt", "dotted second"},
+      {dottedLong, "long"},
+      {"../up.txt", "up"},
+      {"././twice.txt", "twice"},
+  };
+  const struct {
+    std::string asked;
+    const char* entry;  // nullptr: none
+  } cases[] = {
+      {"graphics/gui/navdown.png", "./graphics/gui/Navdown.png"},
+      {"./GRAPHICS/gui/navdown.png", "./graphics/gui/Navdown.png"},
+      {"plain.txt", "plain.txt"},
+      {"./plain.txt", "plain.txt"},
+      {longName, dottedLong.c_str()},
+      {dottedLong, dottedLong.c_str()},
+      {"../up.txt", "../up.txt"},
+      {"up.txt", nullptr},
+      {"././twice.txt", "././twice.txt"},
+      {"./twice.txt", nullptr},
+      {"twice.txt", nullptr},
+      {"./", "./"},
+      {"", nullptr},
+  };
+  const std::string bytes = make_zip_bytes(entries);
+  dir.write("dotted.zip", bytes);
+  // One entry more in the end record than the directory holds: its walk
+  // fails at the end, so no index is kept and every open walks it.
+  std::string unindexed = bytes;
+  const size_t endRecord = bytes.size() - 22;
+  for (size_t count : {endRecord + 8, endRecord + 10}) putLittleEndian(unindexed, count, entries.size() + 1, 2);
+  dir.write("unindexed.zip", unindexed);
+
+  auto dataOf = [&](const char* name) {
+    for (const ZipEntry& e : entries)
+      if (e.name == name) return e.data;
+    return std::string("?");
+  };
+  for (const char* archive : {"dotted.zip", "unindexed.zip"}) {
+    for (int pass = 0; pass < 2; ++pass) {  // the second pass uses the name index if there is one
+      for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(archive) + " pass " + std::to_string(pass) + " asked \"" + c.asked + "\"");
+        Stream s = io_read_stream(std::string("zip::") + archive + "//" + c.asked);
+        ASSERT_EQ(s != nullptr, c.entry != nullptr);
+        if (s) {
+          EXPECT_EQ(readAll(*s), dataOf(c.entry));
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(zip_archive_cache(io_file_identity("dotted.zip"))->indexed);  // no hit fell back to a walk
+  EXPECT_FALSE(zip_archive_cache(io_file_identity("unindexed.zip"))->indexed);
+  for (const auto& c : cases)
+    EXPECT_EQ(locatedWithoutCache(dir.file("dotted.zip"), c.asked), c.entry ? c.entry : "") << c.asked;
 }
 
 // Records what the chain offers it; answers nothing.

@@ -117,6 +117,9 @@ void archives() {
   put("zip", "numbered", make_zip_bytes(make_numbered_zip_entries(3, 5000)));
   put("zip", "empty_entry", make_zip_bytes({{"graphics/cursor.bmp", ""}}));
   put("zip", "zip64_fields", fixture_bytes("zip64/zip64.zip"));  // written by zip -fz
+  put("zip", "dot_slash_names",  // as bsdtar writes them
+      make_zip_bytes(
+          {{"./", "", false}, {"./graphics/", "", false}, {"./graphics/cursor.bmp", std::string(300, 'c')}}));
 
   std::mt19937 rng(22);
   for (int seed = 0; seed < 3; ++seed) {
