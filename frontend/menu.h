@@ -48,6 +48,9 @@ inline constexpr int32_t kMenuExit = 5;
 inline constexpr int32_t kMenuNameEntry = 6;
 inline constexpr int32_t kMenuDelete = 7;
 
+// What loadGraphics gives when the archive it reads from is damaged.
+inline constexpr int32_t kMenuGraphicsDamaged = 1;
+
 // Button slots.
 inline constexpr int32_t kButtonProfiles = 0;
 inline constexpr int32_t kButtonPlay = 1;
@@ -114,6 +117,8 @@ public:
   // opens the name entry after the logos).
   int32_t init();
   // Every picture and both fonts; the profile list's font stays current.
+  // kMenuGraphicsDamaged when the font or a picture of the archive is there
+  // but cannot be read (platform/damaged_reads.h), else 0.
   int32_t loadGraphics();
   // Starts reading and decoding what loadGraphics loads, in the background.
   static void preloadGraphics();

@@ -4,6 +4,7 @@
 
 #include "frontend/menu.h"
 #include "frontend/menu_pictures.h"
+#include "platform/damaged_reads.h"
 #include "platform/font.h"
 #include "platform/image.h"
 
@@ -75,6 +76,11 @@ std::vector<TImageLoad> pictureLoads(TMenu& menu) {
   return loads;
 }
 
+// The font and the menu pictures come from the archive; the logos do not.
+bool readFromTheArchive(const std::string& address) {
+  return address == kFontFile || address.rfind(kMenuFolder, 0) == 0;
+}
+
 }  // namespace
 
 int32_t TMenu::loadGraphics() {
@@ -83,6 +89,8 @@ int32_t TMenu::loadGraphics() {
   fontProfilesList = gfx_load_image_font(kFontFile, kListFontSize, kListFontStyle);
   fontNewProfile = gfx_load_image_font(kFontFile, kNameFontSize, kNameFontStyle);
   gfx_set_image_font(fontProfilesList);
+  for (const std::string& address : media_take_damaged_reads())
+    if (readFromTheArchive(address)) return kMenuGraphicsDamaged;
   return 0;
 }
 

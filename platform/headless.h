@@ -57,8 +57,9 @@ bool gfx_backend_is_headless();
 // Between tests (only tests call it): waits for the preloads, then forgets
 // what loads keep from one to the next, as at the start of the program: the
 // preloaded pictures, fonts and sounds, the living ones a load of the same
-// file shares, and the addresses already logged as not loaded (the game logs
-// each once a run).
+// file shares, the addresses already logged as not loaded (the game logs
+// each once a run) and the damaged reads not yet taken
+// (platform/damaged_reads.h).
 void media_forget_loads();
 
 // ---- Display model ---------------------------------------------------------

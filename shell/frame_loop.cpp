@@ -3,10 +3,12 @@
 #include <exception>
 
 #include "platform/clock.h"
+#include "platform/damaged_reads.h"
 #include "platform/exceptions.h"
 #include "platform/gfx.h"
 #include "platform/message_box.h"
 #include "shell/game.h"
+#include "shell/game_data_check.h"
 #include "state/game_globals.h"
 #include "state/game_sounds.h"
 
@@ -25,6 +27,17 @@ void checkFocus() {
   }
 }
 
+namespace {
+// Sound: a picture whose archive entry is damaged draws nothing, as one the
+// archive lacks, and only the log would tell: the player is told once a run,
+// and the game goes on.
+void tellOfDamagedPictures() {
+  if (media_take_damaged_reads().empty() || gGame->damagedPicturesTold) return;
+  gGame->damagedPicturesTold = 1;
+  sys_show_error_box(gAppTitle, picturesNotLoadedText());
+}
+}  // namespace
+
 void runFrame() {
   {
     // Every step of the frame sees its time, whatever reads the clock.
@@ -36,6 +49,7 @@ void runFrame() {
     gGame->drawGame(t);
   }
   gfx_flip(kSyncDefault);
+  tellOfDamagedPictures();
 }
 
 namespace {

@@ -11,7 +11,9 @@ void checkFocus();
 
 // One frame: t from the clock, held until the drawing is done (every
 // sys_clock_ms() in between returns t), clear, focus test,
-// gGame->updateGame(t), gGame->drawGame(t), then flip.
+// gGame->updateGame(t), gGame->drawGame(t), then flip. Then, the first time
+// in the run that pictures were found damaged (platform/damaged_reads.h),
+// a message box says so (picturesNotLoadedText, shell/game_data_check.h).
 void runFrame();
 
 // Runs `body`; an exception that reaches here ends the program with its text

@@ -8,6 +8,8 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "scene/scene.h"
+#include "shell/game_data_check.h"
+#include "shell/startup_refusal.h"
 #include "state/game_globals.h"
 #include "state/game_sounds.h"
 #include "state/settings.h"
@@ -21,7 +23,10 @@ constexpr int32_t kPendingContinue = 2;
 int32_t TGame::initTheMenu() {
   myMenu = std::make_shared<TMenu>();
   myMenu->init();
-  myMenu->loadGraphics();
+  // Sound: an archive that opens but whose font or menu pictures are damaged
+  // would leave every screen without text or pictures, the log alone saying
+  // why: the player is told, as for a cut archive, and the game ends.
+  if (myMenu->loadGraphics() == kMenuGraphicsDamaged) refuseStart(picturesNotLoadedText());
   gSounds->loadSounds();
   gSounds->loadMenuMusic();
   mustShowLoadingScreen = 0;

@@ -90,7 +90,9 @@ public:
   int32_t renderMinigameCursor(int32_t id);
 
   // Start-up: creates the menu, loads the effects and the menu track, plays
-  // track 0 at the music level / 10; gGameState 0.
+  // track 0 at the music level / 10; gGameState 0. When the menu's font or
+  // a picture of its archive is there but cannot be read, the program ends
+  // first as for a cut archive (shell/game_data_check.h).
   int32_t initTheMenu();
   // Start-up, before the display opens: what initTheMenu loads is read and
   // decoded on other cores meanwhile; nothing of it shows before it loads.
@@ -129,6 +131,7 @@ public:
   int32_t completedMinigame = kNoMinigame;                      // the minigame on screen whose rule has run
   int32_t mustShowLoadingScreen = 0;                            // pending game start: 0 none, 1 new, 2 continue
   int32_t autoSaveFailures = 0;                                 // autosaves failed since the last that worked
+  int32_t damagedPicturesTold = 0;                              // 1 once the player was told of damaged pictures
 
 private:
   // The thirteen minigames, new, into their fields in id order; with

@@ -10,10 +10,12 @@ constexpr const char* kFolderNotReadText = "Der Spielordner konnte nicht gelesen
 constexpr const char* kPicturesNotLoadedText = "Die Bilder konnten nicht geladen werden: ";
 }  // namespace
 
+std::string picturesNotLoadedText() { return kPicturesNotLoadedText + io_game_folder() + "/" + kPictureArchive; }
+
 std::string missingGameDataText() {
   const std::string folder = io_game_folder();
   if (io_read_dir(folder) != 1) return kFolderNotReadText + folder;
-  if (!zip_archive_opens(kPictureArchive)) return kPicturesNotLoadedText + folder + "/" + kPictureArchive;
+  if (!zip_archive_opens(kPictureArchive)) return picturesNotLoadedText();
   return {};
 }
 

@@ -21,6 +21,7 @@ int32_t startupSeed(int32_t clockMs);
 // menu's files read and decoded in the background (TGame::preloadTheMenu), the
 // display (the mode of the settings, else 1024x768 full screen, else the
 // 1280x768 window; when none opens the program ends with status 1), the
-// focused window and the menu. Each ending shows its reason in a message box
-// (shell/startup_refusal.h).
+// focused window and the menu (when its font or a picture of its archive is
+// damaged the program ends with status 1). Each ending shows its reason in a
+// message box (shell/startup_refusal.h).
 void startGame();

@@ -9,6 +9,7 @@
 #include "platform/gfx.h"
 #include "platform/headless/headless_state.h"
 #include "platform/image.h"
+#include "platform/media/damaged_reads_note.h"
 #include "platform/media/draw_log.h"
 #include "platform/media/draw_state.h"
 #include "platform/media/media_backend.h"
@@ -68,6 +69,7 @@ void media_forget_loads() {
   image_forget_loads();
   font_forget_loads();
   snd_forget_loads();
+  damaged_reads_forget();
 }
 
 void headless_set_modes(std::vector<HeadlessMode> modes) { headless_state().modes = std::move(modes); }

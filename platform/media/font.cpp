@@ -14,9 +14,11 @@
 #include <set>
 #include <unordered_map>
 
+#include "platform/exceptions.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
+#include "platform/media/damaged_reads_note.h"
 #include "platform/media/draw_log.h"
 #include "platform/media/geometry.h"
 #include "platform/media/media_backend.h"
@@ -66,22 +68,28 @@ void logMissingOnce(const std::string& address) {
   if (loggedMissing().insert(address).second) io_print("font not loaded: " + address);
 }
 
-bool readWhole(const std::string& address, std::string& bytes) {
+// How reading a font file ended: damaged when its stream raised a read error
+// on opening or while read.
+enum class FileRead { whole, unread, damaged };
+
+FileRead readWhole(const std::string& address, std::string& bytes) {
   try {
     Stream stream = io_read_stream(address);
-    if (!stream) return false;
+    if (!stream) return FileRead::unread;
     char chunk[64 * 1024];
     for (;;) {
       const int32_t got = stream->Read(chunk, sizeof chunk);
-      if (got < 0 || got > static_cast<int32_t>(sizeof chunk)) return false;
+      if (got < 0 || got > static_cast<int32_t>(sizeof chunk)) return FileRead::unread;
       if (got == 0) break;
-      if (bytes.size() + static_cast<size_t>(got) > kMaxFontBytes) return false;
+      if (bytes.size() + static_cast<size_t>(got) > kMaxFontBytes) return FileRead::unread;
       bytes.append(chunk, static_cast<size_t>(got));
     }
     stream->Close();
-    return !bytes.empty();
+    return bytes.empty() ? FileRead::unread : FileRead::whole;
+  } catch (const TStreamReadException&) {
+    return FileRead::damaged;
   } catch (const std::exception&) {
-    return false;
+    return FileRead::unread;
   }
 }
 
@@ -103,8 +111,9 @@ std::map<std::string, std::weak_ptr<const std::string>>& sharedFonts() {
 
 // The bytes of a font file, shared by the fonts loaded from the same address
 // of the same game folder while one of them lives: the menu's two sizes and
-// the game's font read and inflate the file once.
-std::shared_ptr<const std::string> fontBytes(const std::string& address) {
+// the game's font read and inflate the file once. nullptr, with `read` saying
+// why, when the file does not read.
+std::shared_ptr<const std::string> fontBytes(const std::string& address, FileRead& read) {
   const std::string key = fontKey(address);
   std::weak_ptr<const std::string>& slot = sharedFonts()[key];
   std::shared_ptr<const std::string> kept = slot.lock();
@@ -115,7 +124,8 @@ std::shared_ptr<const std::string> fontBytes(const std::string& address) {
   }
   if (kept) return kept;
   auto bytes = std::make_shared<std::string>();
-  if (!readWhole(address, *bytes)) return nullptr;
+  read = readWhole(address, *bytes);
+  if (read != FileRead::whole) return nullptr;
   slot = bytes;
   return bytes;
 }
@@ -273,7 +283,7 @@ void gfx_preload_font(const std::string& address) {
   media_preload([address, key] {
     auto bytes = std::make_shared<std::string>();
     // A file that does not read is read again by the load, which logs it.
-    if (readWhole(address, *bytes)) preloadedFonts()[key] = std::move(bytes);
+    if (readWhole(address, *bytes) == FileRead::whole) preloadedFonts()[key] = std::move(bytes);
   });
 }
 
@@ -285,9 +295,11 @@ void font_forget_loads() {
 
 Font gfx_load_image_font(const std::string& address, int size, int style) {
   media_preload_wait();
-  std::shared_ptr<const std::string> bytes = size < 1 || size > kMaxFontSize ? nullptr : fontBytes(address);
+  FileRead read = FileRead::unread;
+  std::shared_ptr<const std::string> bytes = size < 1 || size > kMaxFontSize ? nullptr : fontBytes(address, read);
   if (!bytes) {
     logMissingOnce(address);
+    if (read == FileRead::damaged) media_note_damaged_read(address);
     return nullptr;
   }
   auto font = std::make_shared<FreeTypeFont>(address, size, (style & kStyleSmooth) != 0, std::move(bytes));

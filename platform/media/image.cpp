@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
+#include "platform/media/damaged_reads_note.h"
 #include "platform/media/draw_log.h"
 #include "platform/media/geometry.h"
 #include "platform/media/media_backend.h"
@@ -49,6 +50,13 @@ std::set<std::string>& loggedMissing() {
 void logMissingOnce(const std::string& address, bool tooLarge = false) {
   if (loggedMissing().insert(address).second)
     io_print("picture not loaded: " + address + (tooLarge ? " (file too large)" : ""));
+}
+
+// A load from the file that gave no picture: its line, and the file noted
+// when it is there but damaged.
+void noteNotLoaded(const std::string& address, const ReadPicture& read) {
+  logMissingOnce(address, read.tooLarge);
+  if (read.damaged) media_note_damaged_read(address);
 }
 
 // Exact black becomes transparent (pictures without their own alpha only).
@@ -218,7 +226,7 @@ Image loadFrames(const std::string& address, int cellW, int cellH, int first, in
   const Built source = decodedSource(address, read, hash);
   const Built built = buildImage(address, read, source, cellW, cellH, first, count, flags, strip, gAutoCenter);
   rememberDecoded(address, read.bytes.size(), hash, read.failedAtEnd, built);
-  if (!built.image) logMissingOnce(address, read.tooLarge);
+  if (!built.image) noteNotLoaded(address, read);
   return built.image;
 }
 
@@ -345,10 +353,10 @@ void gfx_load_images(const std::vector<TImageLoad>& loads) {
         } catch (const std::bad_alloc&) {
           built[i] = Built{};
         }
-        read[i] = ReadPicture{read[i].opened, {}, read[i].failedAtEnd, read[i].tooLarge};
+        read[i] = ReadPicture{read[i].opened, {}, read[i].failedAtEnd, read[i].tooLarge, read[i].damaged};
       });
   for (size_t i = 0; i < loads.size(); ++i) {
-    if (!built[i].image) logMissingOnce(loads[i].address, read[i].tooLarge);
+    if (!built[i].image) noteNotLoaded(loads[i].address, read[i]);
     rememberDecoded(loads[i].address, sizes[i], hashes[i], read[i].failedAtEnd, built[i]);
     *loads[i].into = std::move(built[i].image);
   }

@@ -87,6 +87,8 @@ ReadPicture read_picture(const std::string& address) {
   Stream stream;
   try {
     stream = io_read_stream(address);
+  } catch (const TStreamReadException&) {
+    read.damaged = true;
   } catch (const std::exception&) {
     stream = nullptr;
   }
@@ -107,6 +109,9 @@ ReadPicture read_picture(const std::string& address) {
       read.tooLarge = read.bytes.size() + static_cast<size_t>(got) > static_cast<size_t>(kMaxImageFileBytes);
       if (!read.tooLarge) read.bytes.append(chunk, static_cast<size_t>(got));
     }
+  } catch (const TStreamReadException&) {
+    read.failedAtEnd = true;
+    read.damaged = true;
   } catch (const std::exception&) {
     read.failedAtEnd = true;
   }

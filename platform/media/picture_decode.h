@@ -45,6 +45,9 @@ struct ReadPicture {
   std::string bytes;
   bool failedAtEnd = false;
   bool tooLarge = false;  // more than kMaxImageFileBytes: nothing kept, nothing to decode
+  // The stream raised a read error on opening or while read: the file is
+  // there but damaged (platform/damaged_reads.h).
+  bool damaged = false;
 };
 // Reads the stream at `address` to its end or its first error; never throws.
 // A stream whose size, or whose bytes, pass kMaxImageFileBytes is not read on.

@@ -1,22 +1,30 @@
 // Pictures and fonts read from graphics.zip through the archive's stream
 // addresses, including damaged entries, which must give no picture rather
-// than an exception.
+// than an exception, and are told apart from missing ones.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "archive/stream_factories.h"
 #include "media_fixture.h"
+#include "platform/damaged_reads.h"
 #include "platform/files.h"
 #include "platform/font.h"
 #include "platform/image.h"
+#include "platform/media/preload.h"
 #include "support/fixture_files.h"
 #include "support/png_writer.h"
 #include "support/zip_writer.h"
 
 namespace {
+
+using Addresses = std::vector<std::string>;
 
 class ArchivePictureTest : public HeadlessTest {
 protected:
@@ -24,7 +32,8 @@ protected:
     HeadlessTest::SetUp();
     const std::string png = make_png_solid(6, 4, PngFormat::rgba, 0xFF204060u);
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
-    std::vector<ZipEntry> entries(5);
+    const std::string font(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    std::vector<ZipEntry> entries(8);
     entries[0].name = "graphics/gui/ok.png";
     entries[0].data = png;
     entries[1].name = "graphics/gui/stored.png";
@@ -37,8 +46,24 @@ protected:
     entries[3].data = png;
     entries[3].brokenDeflate = true;
     entries[4].name = "graphics/Melbourne_reg.otf";
-    entries[4].data = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    dir.write("graphics.zip", make_zip_bytes(entries));
+    entries[4].data = font;
+    entries[5].name = "graphics/badcrc.otf";
+    entries[5].data = font;
+    entries[5].wrongCrc = true;
+    entries[6].name = "graphics/gui/text.png";
+    entries[6].data = "no picture, no font";
+    entries[7].name = "graphics/gui/stored2.png";
+    entries[7].data = png;
+    entries[7].deflated = false;
+    std::string bytes = make_zip_bytes(entries);
+    // Bytes in the middle of a stored picture overwritten, the directory whole.
+    const size_t middle = bytes.find(png, bytes.find("graphics/gui/stored2.png")) + png.size() / 2;
+    bytes.replace(middle, 4, "XXXX");
+    dir.write("graphics.zip", bytes);
+    // The only entry's local header is not one.
+    std::string header = make_zip_bytes({ZipEntry("graphics/gui/header.png", png)});
+    header[0] = 'X';
+    dir.write("header.zip", header);
     io_set_game_folder(dir.path().string());
     archive_init();
   }
@@ -72,6 +97,90 @@ TEST_F(ArchivePictureTest, PictureLoadsFromAZip64Archive) {
   EXPECT_EQ(gfx_image_width(image), 6);
   EXPECT_EQ(gfx_image_height(image), 4);
   EXPECT_EQ(image->FramePixels(0)[0], 0xFF204060u);
+}
+
+// Every way a picture loads notes a file that is there but does not read,
+// and nothing else: not a missing entry or archive, not bytes that are no
+// picture, not a picture that loads.
+TEST_F(ArchivePictureTest, OnlyDamagedEntriesAreNotedAsDamaged) {
+  struct Case {
+    const char* address;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"zip::graphics.zip//graphics/gui/badcrc.png", true},
+      {"zip::graphics.zip//graphics/gui/baddeflate.png", true},
+      {"zip::graphics.zip//graphics/gui/stored2.png", true},
+      {"zip::header.zip//graphics/gui/header.png", true},
+      {"zip::graphics.zip//graphics/gui/none.png", false},
+      {"zip::nothing.zip//graphics/gui/ok.png", false},
+      {"zip::graphics.zip//graphics/gui/text.png", false},
+      {"zip::graphics.zip//graphics/gui/ok.png", false},
+  };
+  const std::pair<const char*, std::function<void(const std::string&)>> loads[] = {
+      {"gfx_load_image", [](const std::string& a) { gfx_load_image(a, -1); }},
+      {"gfx_load_anim_image", [](const std::string& a) { gfx_load_anim_image(a, 3, 2, 0, 2, -1); }},
+      {"gfx_load_images", [](const std::string& a) {
+         Image into, strip;
+         gfx_load_images({{&into, a, -1}, {&strip, a, -1, true, 3, 2, 0, 2}});
+       }},
+  };
+  for (const auto& [how, load] : loads) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(how) + " " + c.address);
+      load(c.address);
+      EXPECT_EQ(media_take_damaged_reads(), c.damaged ? Addresses{c.address} : Addresses{});
+    }
+  }
+}
+
+TEST_F(ArchivePictureTest, DamagedReadsAreTakenOnceEachInTheirOrder) {
+  const std::string crc = "zip::graphics.zip//graphics/gui/badcrc.png";
+  const std::string deflate = "zip::graphics.zip//graphics/gui/baddeflate.png";
+  const std::string font = "zip::graphics.zip//graphics/badcrc.otf";
+  gfx_load_image(crc, -1);
+  gfx_load_image_font(font, 24, 1);
+  gfx_load_image(deflate, -1);
+  gfx_load_image(crc, 0);
+  EXPECT_EQ(media_take_damaged_reads(), (Addresses{crc, font, deflate}));
+  EXPECT_EQ(media_take_damaged_reads(), Addresses{});
+  gfx_load_image(crc, -1);
+  media_forget_loads();
+  EXPECT_EQ(media_take_damaged_reads(), Addresses{});
+}
+
+// A preload runs on its own thread and notes nothing; the load that reads the
+// file again does.
+TEST_F(ArchivePictureTest, APreloadOfADamagedEntryLeavesTheNoteToItsLoad) {
+  const std::string picture = "zip::graphics.zip//graphics/gui/baddeflate.png";
+  const std::string font = "zip::graphics.zip//graphics/badcrc.otf";
+  gfx_preload_images({{nullptr, picture, -1}});
+  gfx_preload_font(font);
+  media_preload_wait();
+  EXPECT_EQ(media_take_damaged_reads(), Addresses{});
+  Image into;
+  gfx_load_images({{&into, picture, -1}});
+  EXPECT_FALSE(gfx_load_image_font(font, 24, 1));
+  EXPECT_EQ(media_take_damaged_reads(), (Addresses{picture, font}));
+}
+
+TEST_F(ArchivePictureTest, OnlyAFontWhoseEntryIsDamagedIsNotedAsDamaged) {
+  struct Case {
+    const char* address;
+    bool loads;
+    bool damaged;
+  };
+  const Case cases[] = {
+      {"zip::graphics.zip//graphics/badcrc.otf", false, true},
+      {"zip::graphics.zip//graphics/none.otf", false, false},
+      {"zip::graphics.zip//graphics/gui/text.png", false, false},
+      {"zip::graphics.zip//graphics/Melbourne_reg.otf", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.address);
+    EXPECT_EQ(gfx_load_image_font(c.address, 24, 1) != nullptr, c.loads);
+    EXPECT_EQ(media_take_damaged_reads(), c.damaged ? Addresses{c.address} : Addresses{});
+  }
 }
 
 TEST_F(ArchivePictureTest, FontLoadsFromTheArchive) {

@@ -281,8 +281,9 @@ TEST_F(StartupTest, WhatIsNoFileInEitherFolderNeverHoldsStartUp) {
   EXPECT_FALSE(odd.anyReaderHeld()) << "start-up waited on a FIFO";
 }
 
-// A damaged picture of a good archive is a gap on its screen, as ever.
-TEST_F(StartupTest, AnArchiveWithADamagedPictureStartsTheGame) {
+// A menu picture whose entry reads whole but holds no picture is a gap on its
+// screen, as ever, and so is one the archive lacks (the font here).
+TEST_F(StartupTest, AnArchiveWithAMenuPictureThatIsNoPictureStartsTheGame) {
   for (const char* name : {"graphics.zip", "Graphics.ZIP"}) {
     SCOPED_TRACE(name);
     resetGameGlobals();
@@ -294,6 +295,60 @@ TEST_F(StartupTest, AnArchiveWithADamagedPictureStartsTheGame) {
     ASSERT_NE(gGame->myMenu, nullptr);
     EXPECT_EQ(gGame->myMenu->imageMenuBackground, nullptr);
     std::filesystem::remove(game.file(name));
+  }
+}
+
+// An archive that opens but whose font or a menu picture cannot be read
+// would leave the menu without text or pictures: start-up says so, in a box
+// shown once the window is open (it is the window's child).
+TEST_F(StartupTest, AnArchiveWhoseMenuFontOrPictureIsDamagedEndsTheGameWithAMessage) {
+  const std::string noPictures = "Die Bilder konnten nicht geladen werden: " + game.file("graphics.zip");
+  const std::string png = make_png_solid(2, 2, PngFormat::rgb, 0xFF102030u);
+  const ZipEntry background("graphics/menu/mainmenu.jpg", png);
+  const ZipEntry font("graphics/Melbourne_reg.otf", std::string(3000, 'f'), false);
+  const auto damaged = [](ZipEntry entry, bool ZipEntry::*damage) {
+    entry.*damage = true;
+    return entry;
+  };
+  struct Case {
+    const char* what;
+    std::function<std::string()> archive;
+  };
+  const Case cases[] = {
+      {"the font's CRC wrong", [&] { return make_zip_bytes({background, damaged(font, &ZipEntry::wrongCrc)}); }},
+      {"bytes in the middle of the font overwritten",
+       [&] {
+         std::string bytes = make_zip_bytes({background, font});
+         const size_t data = bytes.find(font.data);
+         return bytes.replace(data + font.data.size() / 2, 8, "XXXXXXXX");
+       }},
+      {"a menu picture's data broken",
+       [&] { return make_zip_bytes({damaged(background, &ZipEntry::brokenDeflate), font}); }},
+      {"a button picture's CRC wrong",
+       [&] {
+         return make_zip_bytes({background, font, damaged(ZipEntry("graphics/menu/0.png", png), &ZipEntry::wrongCrc)});
+       }},
+      {"a menu picture's local header broken",
+       [&] {
+         std::string bytes = make_zip_bytes({background, font});
+         bytes[0] = 'X';
+         return bytes;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameGlobals();
+    headless_init();
+    game.write("graphics.zip", c.archive());
+    ErrorBoxWatch watch;
+    const Ending ending = startGameToItsEnd();
+    ASSERT_EQ(watch.boxes.size(), 1u);
+    EXPECT_EQ(watch.boxes[0].text, noPictures);
+    EXPECT_THAT(watch.boxes[0].errBefore, testing::EndsWith(noPictures + "\n")) << "written before the box";
+    EXPECT_EQ(ending.err, "") << "written once";
+    EXPECT_EQ(ending.status, 1);
+    EXPECT_EQ(gfx_display_open(), 1);
+    media_forget_loads();
   }
 }
 
