@@ -100,7 +100,7 @@ TEST_F(GuiMenuDrawTest, TheConfirmationDrawsTheCaptionAgainAboveItsVeil) {
     EXPECT_EQ(std::make_tuple(barOnTop.x, barOnTop.y, barOnTop.alpha, barOnTop.blend),
               std::make_tuple(barInPlay.x, barInPlay.y, barInPlay.alpha, barInPlay.blend));
     ASSERT_EQ(texts().size(), 2u);  // under the veil and on top
-    const DrawCall& textOnTop = texts()[1];
+    const DrawCall textOnTop = texts()[1];
     EXPECT_EQ(textOnTop.text, textInPlay.text);
     EXPECT_EQ(std::make_tuple(textOnTop.x, textOnTop.y, textOnTop.r, textOnTop.g, textOnTop.b, textOnTop.alpha),
               std::make_tuple(textInPlay.x, textInPlay.y, textInPlay.r, textInPlay.g, textInPlay.b, textInPlay.alpha));
