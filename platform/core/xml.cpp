@@ -1,8 +1,10 @@
 #include "platform/xml.h"
 
 #include <libxml/SAX2.h>
+#include <libxml/globals.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include "platform/files.h"
 
@@ -54,16 +56,34 @@ void refuseReference(void* context, const xmlChar*) { refuse(context); }
 // defaults: a small file could stall the game for hours. The level reader
 // reads no attributes, so a DOCTYPE that declares a default is refused; the
 // parser registers defaults whatever this handler does, so it stops at once.
-// Declarations without a default pass on to the parser's own.
-void refuseAttributeDefault(void* context, const xmlChar* element, const xmlChar* name, int type, int def,
-                            const xmlChar* defaultValue, xmlEnumerationPtr tree) {
-  if (!defaultValue) {
-    xmlSAX2AttributeDecl(context, element, name, type, def, defaultValue, tree);
-    return;
-  }
+// A declaration without a default is dropped unregistered: the document's
+// own registry rescans an element's attributes for each new ID, again at a
+// cost that grows with the square of their count.
+void refuseAttributeDefault(void* context, const xmlChar*, const xmlChar*, int, int, const xmlChar* defaultValue,
+                            xmlEnumerationPtr tree) {
   xmlFreeEnumeration(tree);  // a handler owns the enumeration
-  refuse(context);
+  if (defaultValue) refuse(context);
 }
+
+// Sound: the parser's messages (validity errors among them, which
+// XML_PARSE_NOERROR leaves on stderr, some raised without a parser context)
+// are dropped for the length of a parse; a refused file gets the game's own
+// log line. The handler that was there before comes back afterwards.
+void dropMessage(void*, xmlErrorPtr) {}
+
+class QuietParse {
+public:
+  QuietParse() : previous_(xmlStructuredError), previousContext_(xmlStructuredErrorContext) {
+    xmlSetStructuredErrorFunc(nullptr, dropMessage);
+  }
+  ~QuietParse() { xmlSetStructuredErrorFunc(previousContext_, previous_); }
+  QuietParse(const QuietParse&) = delete;
+  QuietParse& operator=(const QuietParse&) = delete;
+
+private:
+  xmlStructuredErrorFunc previous_;
+  void* previousContext_;
+};
 
 // Entities a tree holds in its DOCTYPE.
 bool declaresEntities(const xmlDtd* dtd) { return dtd && (dtd->entities || dtd->pentities); }
@@ -82,6 +102,7 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctypeRead) {
   TxmlParse result;
   xmlInitParser();
+  const QuietParse quiet;
   ParserContext parser;
   if (!parser.ctxt || !parser.ctxt->sax) return result;
   ParseGuard guard;

@@ -153,6 +153,8 @@ void levels(const fs::path& game) {
   put("level", "doctype_level0.xml", doctype);
   // Refused at its first default; applying them took seconds.
   put("level", "attribute_defaults.xml", attribute_defaults_level(1000, 20000));
+  // Read without registering the IDs; registering them took seconds.
+  put("level", "id_declarations.xml", id_declarations_level(2000, false));
 }
 
 void saves() {

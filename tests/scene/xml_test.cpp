@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <libxml/globals.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 
 #include <string>
 #include <vector>
@@ -103,6 +106,64 @@ TEST(Xml, ADoctypeThatDeclaresNoEntityIsRead) {
 // and far more under the size cap: such a file is refused at once.
 TEST(Xml, ManyAttributeDefaultsAreRefusedWithoutApplyingThem) {
   EXPECT_FALSE(TxmlDoc::parseBytes(attribute_defaults_level(1000, 20000)));
+}
+
+// Each new ID declaration of an element was checked against all its others,
+// with a message for each pair: seconds and millions of lines for 2,000.
+TEST(Xml, ManyIdDeclarationsAreReadQuietlyWithoutRegisteringThem) {
+  for (const auto& [ids, inOneList] : std::vector<std::pair<int, bool>>{{2000, false}, {2000, true}, {20000, false}}) {
+    testing::internal::CaptureStderr();
+    const auto doc = TxmlDoc::parseBytes(id_declarations_level(ids, inOneList));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << ids << (inOneList ? " in one list" : "");
+    ASSERT_TRUE(doc) << ids;
+    EXPECT_EQ(doc->getRootElement().getName(), "Level");
+  }
+}
+
+// What the parser has to say never reaches stderr, for a level file or a
+// save file, read or refused.
+TEST(Xml, TheParserPrintsNothing) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool levelReads;
+    bool saveReads;
+  };
+  const std::vector<Case> cases = {
+      {"a repeated ELEMENT", "<!DOCTYPE r [<!ELEMENT r ANY><!ELEMENT r ANY>]><r/>", true, false},
+      {"a repeated NOTATION", "<!DOCTYPE r [<!NOTATION n SYSTEM \"n\"><!NOTATION n SYSTEM \"n\">]><r/>", true, false},
+      {"two equal xml:id", "<r><a xml:id=\"x\"/><b xml:id=\"x\"/></r>", true, true},
+      {"an xml:id that is no name", "<r xml:id=\"1 x\"/>", true, true},
+      {"an ID declared twice", "<!DOCTYPE r [<!ATTLIST r a ID #IMPLIED b ID #IMPLIED>]><r a=\"x\" b=\"x\"/>", true,
+       false},
+      {"not well-formed", "<r><s></r>", false, false},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    const bool levelRead = TxmlDoc::parseBytes(c.bytes) != nullptr;
+    const TxmlParse save = xml_parse_refusing_doctype(c.bytes, nullptr);
+    const bool saveRead = save.doc != nullptr;
+    xmlFreeDoc(save.doc);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+    EXPECT_EQ(levelRead, c.levelReads) << c.what;
+    EXPECT_EQ(saveRead, c.saveReads) << c.what;
+  }
+}
+
+int gMessagesToTheHost = 0;
+void countMessage(void*, xmlErrorPtr) { ++gMessagesToTheHost; }
+
+// The quiet lasts for the parse: a handler set before it is back after it,
+// and heard none of the parse's messages.
+TEST(Xml, TheMessageHandlerBeforeAParseIsBackAfterIt) {
+  int context = 0;
+  xmlSetStructuredErrorFunc(&context, countMessage);
+  gMessagesToTheHost = 0;
+  EXPECT_TRUE(TxmlDoc::parseBytes("<r><a xml:id=\"x\"/><b xml:id=\"x\"/></r>"));
+  EXPECT_EQ(gMessagesToTheHost, 0);
+  EXPECT_EQ(xmlStructuredError, countMessage);
+  EXPECT_EQ(xmlStructuredErrorContext, &context);
+  xmlSetStructuredErrorFunc(nullptr, nullptr);
 }
 
 // The DTD a DOCTYPE names is not read, also when it is there.

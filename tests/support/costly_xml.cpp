@@ -8,3 +8,15 @@ std::string attribute_defaults_level(int defaults, int elements) {
   bytes += "</Level>\n";
   return bytes;
 }
+
+std::string id_declarations_level(int ids, bool inOneList) {
+  std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE Level [\n";
+  if (inOneList) bytes += "<!ATTLIST H";
+  for (int i = 0; i < ids; ++i) {
+    const std::string attribute = " a" + std::to_string(i) + " ID #IMPLIED";
+    bytes += inOneList ? "\n " + attribute : "<!ATTLIST H" + attribute + ">\n";
+  }
+  if (inOneList) bytes += ">\n";
+  bytes += "]>\n<Level/>\n";
+  return bytes;
+}
