@@ -254,7 +254,9 @@ public:
   int32_t flagButtonOkPressed = 0;  // -1 after set-up and hideMsgBox, 0 after showMsgBox; not read
   int32_t objectFoundIconId = 0;    // InvetoryObject index in the box, -1 none
   int32_t isSkipButtonPressed = 0;  // 1 once the full skip crystal was pressed in a playable minigame
-  int32_t exitSaveFailed = 0;  // 1 after an exit's Yes whose save failed, until its No
+  // 1 after an exit's Yes whose save failed, while that question stays open
+  // (gGuiMode 8 or 9): its warning is drawn and its next Yes leaves unsaved.
+  int32_t exitSaveFailed = 0;
   int32_t animBusolaFrameMax = 0, animBusolaCurrentFrame = 0;
   float animBusolaFrameTime = 0.0f, animBusolaTotalTimeElapsed = 0.0f;
   int32_t animJournalFrameMax = 0, animJournalCurrentFrame = 0;

@@ -23,8 +23,11 @@ void drawTextAtLayout(const std::string& text, int32_t x, int32_t y) {
 void setWhite() { gfx_set_color(255, 255, 255); }
 void setBlack() { gfx_set_color(0, 0, 0); }
 
-void drawCaption(const TGui& gui) {
-  if (gui.blackLabelActive != 1) return;
+void drawCaptionBar(const TGui& gui, const std::string& text) {
   drawAtLayout(gui.blackLabel, kCaptionX, kCaptionY);
-  drawTextAtLayout(gui.textToDisplay, kCaptionCentreX - gfx_text_width(gui.textToDisplay) / 2, kCaptionTextY);
+  drawTextAtLayout(text, kCaptionCentreX - gfx_text_width(text) / 2, kCaptionTextY);
+}
+
+void drawCaption(const TGui& gui) {
+  if (gui.blackLabelActive == 1) drawCaptionBar(gui, gui.textToDisplay);
 }

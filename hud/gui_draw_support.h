@@ -14,5 +14,7 @@ void drawAtLayout(const Image& image, int32_t x, int32_t y, int32_t frame = 0);
 void drawTextAtLayout(const std::string& text, int32_t x, int32_t y);
 void setWhite();
 void setBlack();
-// The caption bar with its text centred on x 640, while it is active.
+// The caption bar with `text` centred on x 640.
+void drawCaptionBar(const TGui& gui, const std::string& text);
+// The caption bar with the caption's text, while the caption is active.
 void drawCaption(const TGui& gui);

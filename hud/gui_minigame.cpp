@@ -190,10 +190,10 @@ int32_t TGui::pressExitConfirmation() {
     if (!saveCurrentGame()) {
       // Sound: a save that was not written is never reported as saved. The
       // player stays in the game, as it was on screen, with the confirmation
-      // still open, and is told that a second Yes leaves without saving:
-      // where saving keeps failing (a full disk, a folder that cannot be
-      // written) every way out of the game, the window's close button too,
-      // ends at this Yes.
+      // still open and armed: its warning, drawn while it is armed, says
+      // that this Yes again leaves without saving. Where saving keeps
+      // failing (a full disk, a folder that cannot be written) every way out
+      // of the game, the window's close button too, ends at this Yes.
       if (exitSaveFailed == 1) {
         io_print("game not saved, back to the menu without saving");
         leaveForTheMenu();
@@ -202,7 +202,6 @@ int32_t TGui::pressExitConfirmation() {
       exitSaveFailed = 1;
       model.currentSceneType = shownType;
       model.currentSceneID = shownId;
-      showMessage(kNotSavedText);
       return 0;
     }
     io_print("game saved");
@@ -210,10 +209,6 @@ int32_t TGui::pressExitConfirmation() {
     return 0;
   }
   if (mouseIn(kNo)) {
-    // Sound: the warning of a failed save goes with this No; the next Yes
-    // saves again.
-    exitSaveFailed = 0;
-    if (textToDisplay == kNotSavedText) blackLabelActive = 0;
     playEffect(gSounds->soundClick);
     gGuiMode = kGuiModeIngameMenu;
     inp_flush_mouse();
@@ -244,8 +239,13 @@ int32_t TGui::drawExitConfirmation(int32_t mode, int32_t sceneType) {
   } else if (mouseIn(kNo)) {
     drawAt(imageMouseOverNo, 675.0f, 437.0f);
   }
-  // Sound: the caption again above the veil, so that the warning of a failed
-  // save, which speaks of this Yes, can be read.
-  drawCaption(*this);
+  // Sound: the caption bar again above the veil. While the question is armed
+  // it holds the warning of the failed save, which speaks of this Yes, in
+  // place of any caption.
+  if (exitSaveFailed == 1) {
+    drawCaptionBar(*this, kNotSavedText);
+  } else {
+    drawCaption(*this);
+  }
   return 0;
 }

@@ -47,6 +47,10 @@ void cycle(int32_t& frame, float& stepTime, float frameTime, int32_t frameMax, f
 }  // namespace
 
 int32_t TGui::update(float t, int32_t mx, int32_t my) {
+  // Sound: the failed save's warning and the Yes that leaves unsaved last as
+  // long as the question they belong to is open, however it was left.
+  if (gGuiMode != kGuiModeExitFromLocation && gGuiMode != kGuiModeExitFromHoOrMinigame) exitSaveFailed = 0;
+
   if (blackLabelActive == 1) {
     if (static_cast<double>(t) - blackLabelTimer >= kCaptionTickMs) {
       blackLabelSeconds -= 1.0f;

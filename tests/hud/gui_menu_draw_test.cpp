@@ -111,4 +111,31 @@ TEST_F(GuiMenuDrawTest, TheConfirmationDrawsTheCaptionAgainAboveItsVeil) {
   EXPECT_TRUE(texts().empty());
 }
 
+// Armed by a failed save, the question's caption bar holds its warning, in
+// place of whatever caption runs (a failed autosave's, say) and without one.
+TEST_F(GuiMenuDrawTest, AnArmedConfirmationDrawsItsWarningInPlaceOfAnyCaption) {
+  const std::string warning = "Nicht gespeichert! Noch einmal Ja f\xC3\xBChrt ohne Speichern ins Men\xC3\xBC.";
+  openDisplay(1024);
+  mouseAt(10, 10);
+  gui.exitSaveFailed = 1;
+  for (const bool captionRuns : {true, false}) {
+    SCOPED_TRACE(captionRuns ? "over a caption" : "without one");
+    gui.blackLabelActive = 0;
+    if (captionRuns) gui.showMessage("Ein anderer Text.");
+    for (int32_t mode : {kGuiModeExitFromLocation, kGuiModeExitFromHoOrMinigame}) {
+      drawHud(mode, kSceneTypeAdventure);
+      const int bar = lastIndexOf("gui/blacklabel.png");
+      ASSERT_GT(bar, lastIndexOf(mode == kGuiModeExitFromLocation ? "gui/quit_418_218.png"
+                                                                  : "gui/quit_minigame_418_218.png"));
+      ASSERT_FALSE(texts().empty());
+      EXPECT_EQ(texts().back().text, warning);
+      EXPECT_EQ(texts().size(), captionRuns ? 2u : 1u);  // the caption only under the veil
+    }
+  }
+  gui.exitSaveFailed = 0;
+  gui.blackLabelActive = 0;
+  drawHud(kGuiModeExitFromLocation, kSceneTypeAdventure);
+  EXPECT_TRUE(texts().empty());
+}
+
 }  // namespace

@@ -68,6 +68,33 @@ protected:
     inputThenFrame();
   }
   int effects(const std::string& file) const { return soundCalls("cue", file); }
+  // Whether the last frame drew the failed save's warning, and drew it above
+  // the confirmation's veil.
+  static int lastDrawOfTheWarning() {
+    const std::vector<DrawCall>& draws = headless_frame_draws();
+    for (size_t i = draws.size(); i-- > 0;)
+      if (draws[i].text == kNotSavedCaption) return static_cast<int>(i);
+    return -1;
+  }
+  static bool drewTheWarning() { return lastDrawOfTheWarning() >= 0; }
+  static bool drewTheWarningAboveTheVeil() {
+    const std::vector<DrawCall>& draws = headless_frame_draws();
+    int veil = -1;
+    for (size_t i = 0; i < draws.size(); ++i)
+      if (draws[i].kind == DrawKind::Rect && draws[i].alpha == 0.5f) veil = static_cast<int>(i);
+    return veil >= 0 && lastDrawOfTheWarning() > veil;
+  }
+  // The exit question asked as a player does: Escape where no menu is open,
+  // then the in-game menu's main-menu entry.
+  void askTheExitQuestion(int32_t mode) {
+    if (gGuiMode != kGuiModeIngameMenu) {
+      headless_key_tap(kVkEscape);
+      inputThenFrame();
+      ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+    }
+    clickLayout(640, 450);
+    ASSERT_EQ(gGuiMode, mode);
+  }
 };
 
 TEST_F(MinigameHudTest, SlidersGiveTheSameLevelsInBothDisplayWidths) {
@@ -238,23 +265,11 @@ TEST_F(MinigameHudTest, AFailedSaveKeepsTheConfirmationOpenAndSaysSoAboveIt) {
     EXPECT_FALSE(printedLine("game saved"));
     EXPECT_EQ(gGameState, kStatePlay);
     EXPECT_EQ(gGuiMode, c.mode);
-    EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
-    EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
     EXPECT_EQ(gGameLogic->currentSceneType, c.type);  // still what was on screen
     EXPECT_EQ(gGameLogic->currentSceneID, c.id);
     EXPECT_EQ(sys_mouse_shown(), 0);
-
-    const std::vector<DrawCall>& draws = headless_frame_draws();
-    const auto lastDraw = [&draws](const auto& matches) {
-      for (size_t i = draws.size(); i-- > 0;)
-        if (matches(draws[i])) return static_cast<int>(i);
-      return -1;
-    };
-    const int veil = lastDraw([](const DrawCall& d) { return d.kind == DrawKind::Rect && d.alpha == 0.5f; });
-    const int caption = lastDraw([](const DrawCall& d) { return d.text == kNotSavedCaption; });
-    ASSERT_GE(veil, 0);
-    ASSERT_GT(caption, veil);
-    EXPECT_EQ(draws[caption].alpha, 1.0f);
+    ASSERT_TRUE(drewTheWarningAboveTheVeil());
+    EXPECT_EQ(headless_frame_draws()[lastDrawOfTheWarning()].alpha, 1.0f);
 
     clickLayout(540, 450);  // the Yes on screen
     EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
@@ -304,7 +319,7 @@ TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
       if (c.noInBetween && yes == 1) {
         clickLayout(kNoX, kAnswerY);
         ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
-        EXPECT_EQ(gGame->myGui->blackLabelActive, 0);
+        EXPECT_FALSE(drewTheWarning());
         clickLayout(kMainMenuX, kMainMenuY);
         ASSERT_EQ(gGuiMode, kGuiModeExitFromLocation);
       }
@@ -312,8 +327,7 @@ TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
       ++yes;
       if (gGameState == kStatePlay) {
         EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
-        EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
-        EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
+        EXPECT_TRUE(drewTheWarningAboveTheVeil());
         EXPECT_EQ(sys_mouse_shown(), 0);
       }
     }
@@ -347,10 +361,92 @@ TEST_F(MinigameHudTest, YesFromAMinigameWithNoLocationBeforeItKeepsTheOldSave) {
   EXPECT_EQ(user.read("TesmarGames/Glimmerhold/saveAnna.bmo"), before);
   EXPECT_EQ(gGameState, kStatePlay);
   EXPECT_EQ(gGuiMode, kGuiModeExitFromHoOrMinigame);
-  EXPECT_EQ(gGame->myGui->blackLabelActive, 1);
-  EXPECT_EQ(gGame->myGui->textToDisplay, kNotSavedCaption);
+  EXPECT_TRUE(drewTheWarningAboveTheVeil());
   EXPECT_EQ(gGameLogic->currentSceneType, kSceneTypeMinigame);
   EXPECT_EQ(gGameLogic->currentSceneID, kDoor);
+}
+
+// A Yes leaves without saving only while the warning that says so is on
+// screen: every way out of the question takes both away, and the question
+// asked again warns again at its first failed Yes.
+TEST_F(MinigameHudTest, EveryWayOutOfTheQuestionTakesTheWarningAndItsYesAway) {
+  enum Way { kNo, kEscape, kNewGame };
+  struct Case {
+    const char* what;
+    Way way;
+    bool minigame;
+  } cases[] = {
+      {"No", kNo, false},
+      {"Escape from a location", kEscape, false},
+      {"Escape from a minigame", kEscape, true},
+      {"a new game", kNewGame, false},
+  };
+  const auto showWhatIsPlayed = [](bool minigame) {
+    if (minigame)
+      onScreen(kDoor);
+    else
+      inLocation(kSceneTypeAdventure, 1);
+  };
+  std::filesystem::create_directories(savePath());  // a folder where the save goes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int32_t mode = c.minigame ? kGuiModeExitFromHoOrMinigame : kGuiModeExitFromLocation;
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
+    gGuiMode = kGuiModeNone;
+    showWhatIsPlayed(c.minigame);
+    ASSERT_NO_FATAL_FAILURE(askTheExitQuestion(mode));
+    clickLayout(540, 450);  // Yes: not saved
+    ASSERT_TRUE(drewTheWarningAboveTheVeil());
+    switch (c.way) {
+      case kNo:
+        clickLayout(738, 450);
+        break;
+      case kEscape:
+        headless_key_tap(kVkEscape);
+        inputThenFrame();
+        ASSERT_EQ(gGuiMode, kGuiModeIngameMenu);
+        clickLayout(640, 227);  // Resume
+        ASSERT_EQ(gGuiMode, kGuiModeNone);
+        frames(10);  // playing on
+        break;
+      case kNewGame:
+        clickLayout(540, 450);  // the warned Yes: the menu
+        ASSERT_EQ(gGameState, kStateMenu);
+        ASSERT_NO_FATAL_FAILURE(startNewGame());
+        gGuiMode = kGuiModeNone;
+        showWhatIsPlayed(c.minigame);
+        break;
+    }
+    EXPECT_FALSE(drewTheWarning());
+    ASSERT_NO_FATAL_FAILURE(askTheExitQuestion(mode));
+    EXPECT_FALSE(drewTheWarning());
+    printed.clear();
+    clickLayout(540, 450);  // Yes: not saved, warned again
+    EXPECT_FALSE(printedLine("game not saved, back to the menu without saving"));
+    EXPECT_EQ(gGameState, kStatePlay);
+    EXPECT_EQ(gGuiMode, mode);
+    EXPECT_TRUE(drewTheWarningAboveTheVeil());
+  }
+}
+
+// The warning is no caption that times out: it stays while the question is
+// open, and the Yes it speaks of still leaves.
+TEST_F(MinigameHudTest, TheWarningStaysAsLongAsTheQuestionAndItsYesLeaves) {
+  std::filesystem::create_directories(savePath());
+  inLocation(kSceneTypeAdventure, 1);
+  ASSERT_NO_FATAL_FAILURE(askTheExitQuestion(kGuiModeExitFromLocation));
+  clickLayout(540, 450);  // Yes: not saved
+  ASSERT_TRUE(drewTheWarningAboveTheVeil());
+  headless_set_frame_step_ms(500);
+  frames(20);  // ten seconds, far past a caption's three
+  EXPECT_TRUE(drewTheWarningAboveTheVeil());
+  headless_request_close();  // asks the same question again: it stays armed
+  inputThenFrame();
+  EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
+  EXPECT_TRUE(drewTheWarningAboveTheVeil());
+  clickLayout(540, 450);
+  EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
+  EXPECT_EQ(gGameState, kStateMenu);
 }
 
 TEST_F(MinigameHudTest, AMinigameThatMissesItsPartRefusesPressesButTheInventoryWorks) {
