@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 WatchedFifo::WatchedFifo(const std::string& path, int seconds) {
-  if (mkfifo(path.c_str(), 0644) != 0) ADD_FAILURE() << "no FIFO at " << path << ": " << std::strerror(errno);
-  watch_ = std::thread([this, path, seconds] { watch(path, seconds); });
+  struct stat made {};
+  if (mkfifo(path.c_str(), 0644) != 0 || ::stat(path.c_str(), &made) != 0)
+    ADD_FAILURE() << "no FIFO at " << path << ": " << std::strerror(errno);
+  watch_ = std::thread([this, path, seconds, made] { watch(path, seconds, made.st_dev, made.st_ino); });
 }
 
 WatchedFifo::~WatchedFifo() {
@@ -25,22 +27,38 @@ WatchedFifo::~WatchedFifo() {
   watch_.join();
 }
 
-void WatchedFifo::watch(const std::string& path, int seconds) {
+namespace {
+// Whether `fd` is the FIFO that was made, not what took its name since.
+bool isTheFifo(int fd, dev_t device, ino_t inode) {
+  struct stat opened {};
+  return ::fstat(fd, &opened) == 0 && S_ISFIFO(opened.st_mode) && opened.st_dev == device && opened.st_ino == inode;
+}
+
+// Opens the other end of the FIFO at `path` once; true where that freed a
+// reader or a writer waiting there.
+bool freeWhatWaits(const std::string& path, dev_t device, ino_t inode) {
+  // The writing end opens only while a reader is there, and frees it.
+  int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) {
+    const bool freed = isTheFifo(fd, device, inode);
+    ::close(fd);
+    return freed;
+  }
+  // The reading end frees a waiting writer, which it then finds there.
+  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  char byte = 0;
+  const bool freed = isTheFifo(fd, device, inode) && ::read(fd, &byte, 1) < 0 && errno == EAGAIN;
+  ::close(fd);
+  return freed;
+}
+}  // namespace
+
+void WatchedFifo::watch(const std::string& path, int seconds, dev_t device, ino_t inode) {
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stop_.wait_for(lock, std::chrono::seconds(seconds), [this] { return stopping_; })) {
-    // The writing end opens only while a reader is there, and frees it.
-    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-      ::close(fd);
-      freed_ = true;
-      continue;
-    }
-    // The reading end frees a waiting writer, which it then finds there.
-    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) continue;
-    char byte = 0;
-    if (::read(fd, &byte, 1) < 0 && errno == EAGAIN) freed_ = true;
-    ::close(fd);
+    if (freeWhatWaits(path, device, inode)) freed_ = true;
+    ++looks_;
   }
 }
 

@@ -9,13 +9,15 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <sys/types.h>
 #include <thread>
 #include <vector>
 
 // A FIFO made at `path`, watched: every `seconds` (far longer than any open
 // needs) the watch opens and closes its other end, so a reader or a writer
 // waiting there is freed (a reader then sees an empty file) and the test
-// goes on to fail.
+// goes on to fail. Only the FIFO made here counts: what takes its name later
+// (a file, a link) is opened too but never counted as freed.
 class WatchedFifo {
 public:
   explicit WatchedFifo(const std::string& path, int seconds = 10);
@@ -26,14 +28,17 @@ public:
 
   // True once the watch has freed a reader or a writer.
   bool freedAReader() const { return freed_; }
+  // How many times the watch has opened its path's other end.
+  int looks() const { return looks_; }
 
 private:
-  void watch(const std::string& path, int seconds);
+  void watch(const std::string& path, int seconds, dev_t device, ino_t inode);
 
   std::mutex mutex_;
   std::condition_variable stop_;
   bool stopping_ = false;
   std::atomic<bool> freed_{false};
+  std::atomic<int> looks_{0};
   std::thread watch_;
 };
 
