@@ -81,8 +81,7 @@ TEST_F(PictureTest, BmpFormatsDecode) {
   std::vector<BmpCase> cases = {
       {"24 bottom-up", layout(2, 2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
       {"24 top-down", layout(2, -2, 24, kQuad), {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
-      {"32 plain ignores the fourth byte", layout(2, 2, 32, kQuad),
-       {0xFFFF0000u, 0xFF00FF00u, 0xFF000000u, 0xFFFFFFFFu}},
+      {"32 plain takes the fourth byte as alpha", layout(2, 2, 32, kQuad), kQuad},
       {"3 wide pads rows", layout(3, 1, 24, {0xFF010203u, 0xFF040506u, 0xFF070809u}),
        {0xFF010203u, 0xFF040506u, 0xFF070809u}},
   };
@@ -277,6 +276,28 @@ TEST_F(PictureTest, SixteenBitBmpWithoutBitFieldsReadsAsImageMagickReadsIt) {
   EXPECT_LT(black, 256u);
 }
 
+// A 32-bit BMP without bit fields, alpha in each pixel's fourth byte, as
+// ffmpeg and ImageMagick write it, against ImageMagick's reading of it
+// (tests/fixtures/bmp/README.md). With every fourth byte 0 it has no alpha.
+TEST_F(PictureTest, ThirtyTwoBitBmpWithoutBitFieldsReadsItsAlphaAsImageMagickReadsIt) {
+  const std::string magick = fixture_bytes("bmp/gradient_magick.rgba");
+  ASSERT_EQ(magick.size(), 256u * 4);
+  std::vector<uint32_t> theirs, opaque;
+  for (size_t i = 0; i < magick.size(); i += 4) {
+    const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(magick[i + at])); };
+    theirs.push_back(byte(3) << 24 | byte(0) << 16 | byte(1) << 8 | byte(2));
+    opaque.push_back(theirs.back() | 0xFF000000u);
+  }
+  ASSERT_NE(theirs, opaque);
+  for (const char* name : {"bmp/gradient_ffmpeg.bmp", "bmp/gradient_magick.bmp"}) {
+    EXPECT_EQ(pixelsOf(gfx_load_image(fixture_path(name), 0)), theirs) << name;
+    std::string zeroed = fixture_bytes(name);
+    ASSERT_EQ(zeroed.size(), 54u + 256 * 4) << name;
+    for (size_t at = 54 + 3; at < zeroed.size(); at += 4) zeroed[at] = 0;
+    EXPECT_EQ(pixelsOf(gfx_load_image(put("zeroed.bmp", zeroed), 0)), opaque) << name << ", fourth bytes zeroed";
+  }
+}
+
 TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
   BmpLayout pal = layout(2, 1, 8, {0, 5});
   pal.palette = {0xFFFFFFu};
@@ -405,6 +426,10 @@ TEST_F(PictureTest, MaskTurnsExactBlackTransparentOnlyInPicturesWithoutAlpha) {
   BmpLayout ownAlpha = opaqueAlpha;
   ownAlpha.width = 3;
   ownAlpha.pixels = {0xFF000000u, 0xFF010101u, 0x80FFFFFFu};
+  BmpLayout plainOwnAlpha = ownAlpha;
+  plainOwnAlpha.bitFields = false;
+  BmpLayout plainClearAlpha = clearAlpha;
+  plainClearAlpha.bitFields = false;
   const MaskCase cases[] = {
       {"rgb png, auto flags", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), -1, 0x00000000u},
       {"rgb png, flags 0", make_png_bytes(2, 1, PngFormat::rgb, blackAndGrey), 0, 0xFF000000u},
@@ -413,6 +438,8 @@ TEST_F(PictureTest, MaskTurnsExactBlackTransparentOnlyInPicturesWithoutAlpha) {
       {"bmp with alpha 255 throughout", encode_bmp(opaqueAlpha), -1, 0x00000000u},
       {"bmp with alpha 0 throughout", encode_bmp(clearAlpha), -1, 0x00000000u},
       {"bmp with its own alpha keeps its opaque black", encode_bmp(ownAlpha), -1, 0xFF000000u},
+      {"32-bit bmp without bit fields, alpha 0 throughout", encode_bmp(plainClearAlpha), -1, 0x00000000u},
+      {"32-bit bmp without bit fields keeps its opaque black", encode_bmp(plainOwnAlpha), -1, 0xFF000000u},
       {"rgba png keeps its opaque black", make_png_bytes(2, 1, PngFormat::rgba, blackAndGrey), -1, 0xFF000000u},
   };
   for (const MaskCase& c : cases) {
