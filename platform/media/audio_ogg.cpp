@@ -42,6 +42,11 @@ long streamTell(void* source) { return static_cast<TStream*>(source)->Pos(); }
 
 const ov_callbacks kStreamCallbacks = {streamRead, streamSeek, streamClose, streamTell};
 
+// Whether a part of a chained stream of this form plays on in a sound of `rate`.
+bool playsOn(const vorbis_info* info, long rate) {
+  return info && info->rate == rate && info->channels >= 1 && info->channels <= 2;
+}
+
 // One open decoder over its own stream.
 struct TVorbisFile {
   explicit TVorbisFile(std::shared_ptr<const std::string> bytes) : stream(io_memory_stream(std::move(bytes))) {}
@@ -51,9 +56,12 @@ struct TVorbisFile {
   TVorbisFile(const TVorbisFile&) = delete;
   TVorbisFile& operator=(const TVorbisFile&) = delete;
 
+  // Sound: libvorbisfile leaves a chained stream at the end of its first
+  // part once opened, so the first read would come from the second; every
+  // decoder starts at the first part instead.
   bool Open() {
     open = ov_open_callbacks(stream.get(), &file, nullptr, 0, kStreamCallbacks) == 0;
-    return open;
+    return open && ov_raw_seek(&file, 0) == 0;
   }
 
   Stream stream;  // over the bytes shared by every voice of one sound
@@ -77,9 +85,10 @@ public:
         break;
       }
       const vorbis_info* info = ov_info(&vf_->file, link);
-      // A chained stream whose later part changes the rate or the channel
-      // count ends where the change starts.
-      if (!info || info->rate != rate_ || info->channels < 1 || info->channels > 2) {
+      // The parts of a chained stream play on, mono and stereo alike, while
+      // they keep the sound's rate; a part of another rate, or with other
+      // than one or two channels, ends the sound where it starts.
+      if (!playsOn(info, rate_)) {
         ended_ = true;
         break;
       }
@@ -131,14 +140,21 @@ std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string 
     why = "unsupported Vorbis form";
     return nullptr;
   }
-  const ogg_int64_t frames = ov_pcm_total(&vf.file, -1);
-  if (frames < 0) {
-    why = "length unknown";
-    return nullptr;
-  }
-  if (frames > kMaxSeconds * info->rate) {
-    why = "length out of range";
-    return nullptr;
+  // Sound: the length is that of the parts that play (see TVorbisReader), not
+  // of the whole chain, so that a track's end is timed as it sounds.
+  const ogg_int64_t maxFrames = kMaxSeconds * info->rate;
+  ogg_int64_t frames = 0;
+  for (int i = 0; i < ov_streams(&vf.file) && playsOn(ov_info(&vf.file, i), info->rate); ++i) {
+    const ogg_int64_t part = ov_pcm_total(&vf.file, i);
+    if (part < 0) {
+      why = "length unknown";
+      return nullptr;
+    }
+    if (part > maxFrames - frames) {
+      why = "length out of range";
+      return nullptr;
+    }
+    frames += part;
   }
   return std::make_shared<TVorbisSound>(path, static_cast<int32_t>(info->rate), info->channels,
                                         static_cast<int64_t>(frames), shared);
