@@ -101,6 +101,11 @@ private:
     if (videoUp_) return true;
     // Ctrl+C and SIGTERM end the process; only the window's close button asks.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Sound: while an error box waits the game cannot answer the window
+    // manager's ping, and the window manager would mark the window as not
+    // responding and offer to kill the game. SDL reads this before it makes
+    // the window; SDL_VIDEO_X11_NET_WM_PING=1 in the environment wins.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_PING, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       if (sayWhy) io_print(std::string("video could not start: ") + SDL_GetError());

@@ -2,7 +2,9 @@
 // kiosk or a bare session has it): a point of the screen reaches the game at
 // the layout position drawn there, whatever the screen's size. Each case runs
 // the display in a program of its own (tests/probes/fullscreen_pointer.cpp)
-// on its own Xvfb. Needs Xvfb (the test packages install it).
+// on its own Xvfb. The window's protocols, which a window manager reads, are
+// probed the same way (tests/probes/window_protocols.cpp). Needs Xvfb (the
+// test packages install it).
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,53 @@ TEST(BareXServerFullScreen, APointOfTheScreenReachesTheLayoutPositionDrawnThere)
     EXPECT_NEAR(seen.x, c.layoutX, 1);
     EXPECT_NEAR(seen.y, c.layoutY, 1);
     EXPECT_EQ(seen.offered, c.offered1280);
+  }
+}
+
+struct ProtocolsResult {
+  std::string protocols;
+  int closed = -1, closedAfterBox = -1;
+};
+
+// The probe's window on the display, with the environment's settings given.
+ProtocolsResult protocolsProbe(const std::string& display, const std::string& settings) {
+  const std::string command = "env -u SDL_VIDEO_X11_NET_WM_PING DISPLAY=" + display + " SDL_VIDEODRIVER=x11 " +
+                              settings + " " GLIMMER_PROTOCOLS_PROBE;
+  ProtocolsResult r;
+  FILE* out = popen(command.c_str(), "r");
+  if (!out) return r;
+  char line[256] = {};
+  if (std::fgets(line, sizeof line, out)) r.protocols.assign(line, std::strcspn(line, "\n"));
+  if (std::fscanf(out, "%d %d", &r.closed, &r.closedAfterBox) != 2) r = ProtocolsResult{};
+  pclose(out);
+  return r;
+}
+
+// The window manager pings a window that lists _NET_WM_PING and marks it as
+// not responding when no answer comes, which it cannot while a box waits. The
+// window lists WM_DELETE_WINDOW, so its close button still asks the game:
+// the request reaches it in play and is dropped after a box.
+TEST(BareXServerWindow, OffersNoPingUnlessTheEnvironmentAsksAndItsCloseButtonAsks) {
+  const struct {
+    const char* settings;
+    bool ping;
+  } cases[] = {{"", false}, {"SDL_VIDEO_X11_NET_WM_PING=1", true}};
+  const BareXServer x("640x480x24");
+  if (x.display.empty()) {
+    if (running_under_ci()) FAIL() << "Xvfb did not start";
+    GTEST_SKIP() << "Xvfb did not start";
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "environment \"" << c.settings << "\"");
+    const ProtocolsResult seen = protocolsProbe(x.display, c.settings);
+    ASSERT_NE(seen.closed, -1) << "the probe did not report";
+    const auto lists = [&](const std::string& name) {
+      return (", " + seen.protocols + ", ").find(", " + name + ", ") != std::string::npos;
+    };
+    EXPECT_EQ(lists("_NET_WM_PING"), c.ping) << seen.protocols;
+    EXPECT_TRUE(lists("WM_DELETE_WINDOW")) << seen.protocols;
+    EXPECT_EQ(seen.closed, 1) << "the close button in play";
+    EXPECT_EQ(seen.closedAfterBox, 0) << "the close button while a box waited";
   }
 }
 
