@@ -14,6 +14,7 @@
 
 #include "platform/media/audio_sound_data.h"
 #include "support/fixture_files.h"
+#include "support/sound_reading.h"
 #include "tools/encoders/encoders.h"
 
 namespace {
@@ -40,16 +41,7 @@ std::shared_ptr<TSoundData> decode(const std::string& bytes) {
   return snd_decode_ogg("sounds\\chain.ogg", bytes, why);
 }
 
-// Every frame from the start as stereo floats, read in pieces of an odd size.
-std::vector<float> readAll(const TSoundData& sound) {
-  auto reader = sound.OpenReader();
-  std::vector<float> all;
-  if (!reader) return all;
-  std::vector<float> piece(2 * 333);
-  for (int32_t n; (n = reader->Read(piece.data(), 333)) > 0;)
-    all.insert(all.end(), piece.begin(), piece.begin() + 2 * n);
-  return all;
-}
+std::vector<float> readAll(const TSoundData& sound) { return read_all_frames(sound, 333); }
 
 // A tone of its own pitch for every serial, so that parts differ.
 std::string part(int32_t rate, int32_t channels, int32_t frames, int serial) {

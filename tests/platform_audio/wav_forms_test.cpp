@@ -11,6 +11,7 @@
 
 #include "platform/media/audio_sound_data.h"
 #include "support/fixture_files.h"
+#include "support/sound_reading.h"
 
 namespace {
 std::string wavFixture(const std::string& name) { return fixture_bytes("sounds/wav/" + name); }
@@ -22,16 +23,7 @@ std::shared_ptr<TSoundData> decode(const std::string& bytes, std::string* whyOut
   return sound;
 }
 
-// Every frame from the start as stereo floats, read in pieces of an odd size.
-std::vector<float> readAll(const TSoundData& sound) {
-  auto reader = sound.OpenReader();
-  std::vector<float> all;
-  if (!reader) return all;
-  std::vector<float> piece(2 * 77);
-  for (int32_t n; (n = reader->Read(piece.data(), 77)) > 0;)
-    all.insert(all.end(), piece.begin(), piece.begin() + 2 * n);
-  return all;
-}
+std::vector<float> readAll(const TSoundData& sound) { return read_all_frames(sound, 77); }
 
 // The offset of a chunk's body (past its id and size).
 size_t chunkBody(const std::string& wav, const char* id) {
