@@ -12,8 +12,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
 if(GLIMMER_TESTS)
   find_package(GTest REQUIRED)
-  # The probe of the window's protocols reads them through Xlib (libx11-dev
-  # comes with libsdl2-dev).
+  # The probe of the window's protocols reads them through Xlib.
   pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
   if(GLIMMER_BENCHMARKS)
     find_package(benchmark REQUIRED)

@@ -26,6 +26,7 @@ if ((tests)); then
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     locales  # the text tests build a German numeric locale from its source
     xvfb     # the test of full screen on an X server without a window manager
+    libx11-dev  # the probe that reads the window's protocols
   )
 fi
 missing=()
