@@ -62,6 +62,21 @@ private:
   pid_t pid_ = -1;
 };
 
+// What a probe program prints, run on the display through SDL's X11 driver
+// with the environment's `settings` given (and none of the ping's from the
+// test's own environment).
+std::string probeOutput(const std::string& display, const std::string& settings, const std::string& command) {
+  const std::string line =
+      "env -u SDL_VIDEO_X11_NET_WM_PING DISPLAY=" + display + " SDL_VIDEODRIVER=x11 " + settings + " " + command;
+  std::string printed;
+  FILE* out = popen(line.c_str(), "r");
+  if (!out) return printed;
+  char buffer[256];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) printed.append(buffer, n);
+  pclose(out);
+  return printed;
+}
+
 struct ProbeResult {
   int x = -1, y = -1, offered = -1;
 };
@@ -69,14 +84,11 @@ struct ProbeResult {
 // The probe's full-screen display of the logical size on the display, the
 // pointer put at the screen point.
 ProbeResult probe(const std::string& display, int width, int height, int screenX, int screenY) {
-  const std::string command = "DISPLAY=" + display + " SDL_VIDEODRIVER=x11 " GLIMMER_POINTER_PROBE " " +
-                              std::to_string(width) + " " + std::to_string(height) + " " + std::to_string(screenX) +
-                              " " + std::to_string(screenY);
+  const std::string printed =
+      probeOutput(display, "", GLIMMER_POINTER_PROBE " " + std::to_string(width) + " " + std::to_string(height) +
+                                   " " + std::to_string(screenX) + " " + std::to_string(screenY));
   ProbeResult r;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return r;
-  if (std::fscanf(out, "%d %d %d", &r.x, &r.y, &r.offered) != 3) r = ProbeResult{};
-  pclose(out);
+  if (std::sscanf(printed.c_str(), "%d %d %d", &r.x, &r.y, &r.offered) != 3) r = ProbeResult{};
   return r;
 }
 
@@ -119,15 +131,13 @@ struct ProtocolsResult {
 
 // The probe's window on the display, with the environment's settings given.
 ProtocolsResult protocolsProbe(const std::string& display, const std::string& settings) {
-  const std::string command = "env -u SDL_VIDEO_X11_NET_WM_PING DISPLAY=" + display + " SDL_VIDEODRIVER=x11 " +
-                              settings + " " GLIMMER_PROTOCOLS_PROBE;
+  const std::string printed = probeOutput(display, settings, GLIMMER_PROTOCOLS_PROBE);
+  const size_t end = printed.find('\n');
   ProtocolsResult r;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return r;
-  char line[256] = {};
-  if (std::fgets(line, sizeof line, out)) r.protocols.assign(line, std::strcspn(line, "\n"));
-  if (std::fscanf(out, "%d %d", &r.closed, &r.closedAfterBox) != 2) r = ProtocolsResult{};
-  pclose(out);
+  if (end == std::string::npos ||
+      std::sscanf(printed.c_str() + end + 1, "%d %d", &r.closed, &r.closedAfterBox) != 2)
+    return ProtocolsResult{};
+  r.protocols = printed.substr(0, end);
   return r;
 }
 

@@ -399,7 +399,7 @@ TEST_F(MinigameHudTest, EveryWayOutOfTheQuestionTakesTheWarningAndItsYesAway) {
     ASSERT_TRUE(drewTheWarningAboveTheVeil());
     switch (c.way) {
       case kNo:
-        clickLayout(738, 450);
+        clickLayout(738, 450);  // No
         break;
       case kEscape:
         headless_key_tap(kVkEscape);
