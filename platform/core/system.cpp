@@ -1,5 +1,8 @@
 #include "platform/system.h"
 
+#include "platform/core/background_work.h"
+
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,10 +15,20 @@ std::function<void(int)>& exitHook() {
   return hook;
 }
 
+std::atomic<bool (*)()> backgroundBusy{nullptr};
+
 [[noreturn]] void leave(int status) {
   std::fflush(stdout);
   std::fflush(stderr);
   if (exitHook()) exitHook()(status);
+  // Sound: work still running in the background (the menu's preload, as a
+  // start is refused) is never used by an ending process. exit() would wait
+  // for it in the destructors of static objects (seconds on a busy machine,
+  // where it runs at low priority), destroying state it still uses.
+  if (const auto busy = backgroundBusy.load(); busy && busy()) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
   std::exit(status);
 }
 
@@ -45,6 +58,8 @@ void sys_print_error(const std::string& message) {
 }
 
 void sys_set_exit_hook(std::function<void(int)> hook) { exitHook() = std::move(hook); }
+
+void sys_set_background_busy(bool (*busy)()) { backgroundBusy = busy; }
 
 void sys_ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/core/background_work.h"
 #include "platform/stream.h"
 
 namespace {
@@ -17,7 +18,11 @@ namespace {
 // (and to the window system's work for it) when they compete for a core.
 constexpr int kBackgroundNice = 10;
 
+bool preloadRunning();
+
 struct Preloader {
+  Preloader() { sys_set_background_busy(preloadRunning); }
+
   std::mutex mutex;
   std::condition_variable done;
   std::deque<std::function<void()>> jobs;
@@ -55,6 +60,14 @@ struct Preloader {
 Preloader& preloader() {
   static Preloader p;
   return p;
+}
+
+// Whether a job is running or waiting: the process that ends meanwhile does
+// not wait for it.
+bool preloadRunning() {
+  Preloader& p = preloader();
+  const std::lock_guard<std::mutex> lock(p.mutex);
+  return p.running;
 }
 
 }  // namespace

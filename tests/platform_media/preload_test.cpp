@@ -1,15 +1,21 @@
 // The background preload: jobs run in order, and a job that throws is dropped
 // without taking the jobs after it (or the program) with it.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/exceptions.h"
 #include "platform/media/preload.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -34,6 +40,32 @@ TEST(MediaPreload, AJobThatThrowsIsDroppedAndTheJobsAfterItRun) {
   media_preload([&again] { again = true; });
   media_preload_wait();
   EXPECT_TRUE(again);
+}
+
+// A start refused while the menu is preloaded: the program ends at once with
+// its status, neither waiting for the job nor letting it run on.
+TEST(MediaPreloadDeathTest, TheProgramEndsAtOnceWhileAJobRuns) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const struct {
+    const char* what;
+    void (*end)();
+    int status;
+  } cases[] = {{"sys_fail", [] { sys_fail("No display could be opened", 1); }, 1}, {"sys_end", [] { sys_end(); }, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(
+        {
+          std::atomic<bool> started{false};
+          media_preload([&started] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            std::fputs("the job ran on\n", stderr);
+          });
+          while (!started) std::this_thread::yield();
+          c.end();
+        },
+        testing::ExitedWithCode(c.status), testing::Not(testing::HasSubstr("the job ran on")));
+  }
 }
 
 }  // namespace
