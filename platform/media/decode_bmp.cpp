@@ -1,7 +1,8 @@
 // BMP pictures (the pick probe): uncompressed 1, 4, 8, 16 (5-5-5), 24 and 32
-// (8-8-8, the fourth byte alpha) bits per pixel, run-length rows at 8 and 4
-// bits, and 16/32 bits with bit-field masks. Every header field, the palette
-// and every row are checked against the file before use.
+// (8-8-8, the fourth byte alpha under a 40-byte header) bits per pixel,
+// run-length rows at 8 and 4 bits, and 16/32 bits with bit-field masks.
+// Every header field, the palette and every row are checked against the file
+// before use.
 
 #include <algorithm>
 #include <bit>
@@ -136,11 +137,14 @@ bool decode_bmp(PictureSource& source, DecodedPicture& out) {
       rMask = 0x7C00;
       gMask = 0x03E0;
       bMask = 0x001F;
-    } else if (bpp == 32) {  // what tools write for a picture with alpha
+    } else if (bpp == 32) {
+      // 8-8-8. The fourth byte is alpha under the 40-byte header alone, as
+      // tools write a picture with alpha; under any other it is unused,
+      // whatever the header's mask fields hold.
       rMask = 0x00FF0000u;
       gMask = 0x0000FF00u;
       bMask = 0x000000FFu;
-      aMask = 0xFF000000u;
+      if (headerSize == 40) aMask = 0xFF000000u;
     }
   } else if (rle) {
     if (bpp != (compression == kRle8 ? 8u : 4u)) return false;

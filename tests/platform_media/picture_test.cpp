@@ -298,6 +298,62 @@ TEST_F(PictureTest, ThirtyTwoBitBmpWithoutBitFieldsReadsItsAlphaAsImageMagickRea
   }
 }
 
+// A 32-bit BMP without bit fields under a V4 (108-byte) or V5 (124-byte)
+// header, against ImageMagick's reading of it (tests/fixtures/bmp/README.md):
+// opaque, its fourth byte unused. ImageMagick reads it alike whatever the
+// mask fields hold, with every fourth byte 0 but one, and under a 12-, 52-,
+// 56- or 64-byte header; under a 40-byte header, or with bit fields (as it
+// wrote the file), it reads the fourth byte as alpha.
+TEST_F(PictureTest, ThirtyTwoBitBmpWithAnotherHeaderAndNoBitFieldsIsOpaqueAsImageMagickReadsIt) {
+  constexpr size_t kPixelsAt = 138;
+  struct Variant {
+    const char* name;
+    void (*patch)(std::string& bmp);
+    bool alpha;
+  };
+  const Variant variants[] = {
+      {"as written", [](std::string&) {}, false},
+      {"fourth bytes 0 but one",
+       [](std::string& d) {
+         for (size_t at = kPixelsAt + 3; at < d.size(); at += 4) d[at] = 0;
+         d[kPixelsAt + 5 * 4 + 3] = '\x80';
+       },
+       false},
+      {"mask fields zeroed", [](std::string& d) { std::fill(d.begin() + 54, d.begin() + 70, '\0'); }, false},
+      {"a 12-byte header",
+       [](std::string& d) {
+         const char core[12] = {12, 0, 0, 0, 8, 0, 6, 0, 1, 0, 32, 0};
+         std::copy(core, core + 12, d.begin() + 14);
+       },
+       false},
+      {"a 52-byte header", [](std::string& d) { d[14] = 52; }, false},
+      {"a 56-byte header", [](std::string& d) { d[14] = 56; }, false},
+      {"a 64-byte header", [](std::string& d) { d[14] = 64; }, false},
+      {"a 40-byte header", [](std::string& d) { d[14] = 40; }, true},
+      {"bit fields", [](std::string& d) { d[30] = 3; }, true},
+  };
+  for (const char* stem : {"bmp/gradient_v4", "bmp/gradient_v5"}) {
+    const std::string bmp = fixture_bytes(std::string(stem) + ".bmp");
+    const std::string magick = fixture_bytes(std::string(stem) + "_magick.rgba");
+    ASSERT_EQ(bmp.size(), kPixelsAt + 48 * 4) << stem;
+    ASSERT_EQ(magick.size(), 48u * 4) << stem;
+    std::vector<uint32_t> theirs, withAlpha;
+    for (size_t i = 0; i < 48; ++i) {
+      const auto byte = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(magick[4 * i + at])); };
+      theirs.push_back(byte(3) << 24 | byte(0) << 16 | byte(1) << 8 | byte(2));
+      const size_t fourth = kPixelsAt + (5 - i / 8) * 32 + i % 8 * 4 + 3;  // rows from the bottom
+      withAlpha.push_back((theirs.back() & 0xFFFFFFu) | static_cast<uint32_t>(static_cast<uint8_t>(bmp[fourth])) << 24);
+    }
+    ASSERT_NE(theirs, withAlpha) << stem;
+    for (const Variant& v : variants) {
+      std::string patched = bmp;
+      v.patch(patched);
+      EXPECT_EQ(pixelsOf(gfx_load_image(put("long.bmp", patched), 0)), v.alpha ? withAlpha : theirs)
+          << stem << ", " << v.name;
+    }
+  }
+}
+
 TEST_F(PictureTest, PaletteIndexPastThePaletteIsBlack) {
   BmpLayout pal = layout(2, 1, 8, {0, 5});
   pal.palette = {0xFFFFFFu};
