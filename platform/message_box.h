@@ -8,7 +8,9 @@
 // Shows a modal error box with the title and the text and returns when the
 // player closes it. Once the display is open the box is the game window's
 // child (it stays above the window). Does nothing (returns at once) without a desktop, with
-// the headless backend or with SDL's dummy video driver (tests).
+// the headless backend or with SDL's dummy video driver (tests). Where
+// start-up found no UTF-8 locale (platform/utf8_locale.h) the box shows the
+// title and the text in ASCII (txt_to_ascii).
 void sys_show_error_box(const std::string& title, const std::string& text);
 
 // Ends the program with `status` for an error that ends it: writes `text` on

@@ -57,6 +57,11 @@ std::string txt_replace(std::string_view text, std::string_view from, std::strin
 std::string txt_to_latin1(std::string_view utf8);
 std::string txt_from_latin1(std::string_view bytes);
 
+// UTF-8 for a display that shows ASCII alone: Ä/ä as Ae/ae, Ö/ö as Oe/oe,
+// Ü/ü as Ue/ue, ß as ss, any other code point outside ASCII as '?' and so
+// each byte of malformed UTF-8 ("Jörg" -> "Joerg", "Café" -> "Caf?").
+std::string txt_to_ascii(std::string_view utf8);
+
 // Decodes UTF-8 into code points; a malformed sequence gives U+FFFD per byte.
 std::vector<char32_t> txt_code_points(std::string_view utf8);
 // Appends one code point as UTF-8 (surrogates and values above U+10FFFF become U+FFFD).

@@ -278,3 +278,21 @@ std::string txt_from_latin1(std::string_view bytes) {
 }
 
 int32_t txt_length(std::string_view utf8) { return static_cast<int32_t>(txt_code_points(utf8).size()); }
+
+std::string txt_to_ascii(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (const char32_t cp : txt_code_points(utf8)) {
+    switch (cp) {
+      case U'Ä': out += "Ae"; break;
+      case U'ä': out += "ae"; break;
+      case U'Ö': out += "Oe"; break;
+      case U'ö': out += "oe"; break;
+      case U'Ü': out += "Ue"; break;
+      case U'ü': out += "ue"; break;
+      case U'ß': out += "ss"; break;
+      default: out.push_back(cp < 0x80 ? static_cast<char>(cp) : '?');
+    }
+  }
+  return out;
+}

@@ -8,6 +8,8 @@
 #include "platform/media/box_input.h"
 #include "platform/media/media_backend.h"
 #include "platform/system.h"
+#include "platform/text.h"
+#include "platform/utf8_locale.h"
 
 namespace {
 ErrorBoxHook& boxHook() {
@@ -45,7 +47,11 @@ void sys_show_error_box(const std::string& title, const std::string& text) {
   if (gfx_backend_is_headless()) return;
   const char* driver = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && std::strcmp(driver, "dummy") == 0) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+  // Sound: without a UTF-8 locale SDL's box ends the text at its first
+  // letter outside ASCII: the whole text is shown in ASCII instead.
+  const bool ascii = sys_box_text_in_ascii();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (ascii ? txt_to_ascii(title) : title).c_str(),
+                           (ascii ? txt_to_ascii(text) : text).c_str(), parent);
   // What the game window got while the box waited was meant for the box: it
   // does not act on the screen behind it.
   if (parent) media_drop_input_meant_for_a_box();

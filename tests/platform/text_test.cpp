@@ -215,4 +215,30 @@ TEST(TextHelpers, AsciiCaseAndReplace) {
   EXPECT_EQ(txt_replace("abc", "", "x"), "abc");
 }
 
+TEST(TextToAscii, GermanLettersSpelledOutEverythingElseOutsideAsciiAQuestionMark) {
+  const struct {
+    const char* utf8;
+    const char* ascii;
+  } cases[] = {
+      {"Glimmerhold läuft bereits. Ein zweites Spiel kann nicht gestartet werden.",
+       "Glimmerhold laeuft bereits. Ein zweites Spiel kann nicht gestartet werden."},
+      {"ÄÖÜäöüß", "AeOeUeaeoeuess"},
+      {"Straße", "Strasse"},
+      {"/home/jörg/.local/share/Glimmerhold/Müller", "/home/joerg/.local/share/Glimmerhold/Mueller"},
+      {"Der Ort konnte nicht geladen werden:\n\tlevels/level1.xml",
+       "Der Ort konnte nicht geladen werden:\n\tlevels/level1.xml"},
+      {"", ""},
+      {"Café", "Caf?"},               // two bytes, one character
+      {"5 €", "5 ?"},                 // three bytes
+      {"Ol\xf0\x9f\x98\x80", "Ol?"},  // four bytes
+      {"a\xffz", "a?z"},              // a byte that starts nothing
+      {"J\xe4rg", "J?rg"},            // Latin-1 where UTF-8 belongs
+      {"J\xc3rg", "J?rg"},            // a sequence cut short
+      {"end\xc3", "end?"},
+      {"\xc0\xaf", "??"},             // overlong
+      {"\xed\xa0\x80", "???"},        // a surrogate
+  };
+  for (const auto& c : cases) EXPECT_EQ(txt_to_ascii(c.utf8), c.ascii) << '"' << c.utf8 << '"';
+}
+
 }  // namespace

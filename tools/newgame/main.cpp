@@ -4,6 +4,7 @@
 #include "frontend/menu.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "platform/utf8_locale.h"
 #include "shell/frame_loop.h"
 #include "shell/game.h"
 #include "shell/startup.h"
@@ -14,6 +15,7 @@ constexpr int32_t kPendingNewGame = 1;
 }  // namespace
 
 int main() {
+  sys_use_utf8_locale_for_sdl();  // as the game does, before SDL and any thread
   sys_install_fault_handlers();
   io_use_executable_folder();
   runGuarded([] {
