@@ -3,8 +3,8 @@
 // the layout position drawn there, whatever the screen's size. Each case runs
 // the display in a program of its own (tests/probes/fullscreen_pointer.cpp)
 // on its own Xvfb. The window's protocols, which a window manager reads, are
-// probed the same way (tests/probes/window_protocols.cpp). Needs Xvfb (the
-// test packages install it).
+// probed the same way (tests/probes/window_protocols.cpp), and so is typing
+// (tests/probes/text_input.cpp). Needs Xvfb (the test packages install it).
 
 #include <gtest/gtest.h>
 
@@ -166,6 +166,28 @@ TEST(BareXServerWindow, OffersNoPingUnlessTheEnvironmentAsksAndItsCloseButtonAsk
     EXPECT_TRUE(lists("WM_DELETE_WINDOW")) << seen.protocols;
     EXPECT_EQ(seen.closed, 1) << "the close button in play";
     EXPECT_EQ(seen.closedAfterBox, 0) << "the close button while a box waited";
+  }
+}
+
+// SDL's keyboard set-up opens the input method in the environment's locale,
+// which start-up makes a UTF-8 one where it is not (platform/utf8_locale.h):
+// a name typed with umlauts reaches the game whole in every locale, as it did
+// before start-up chose one.
+TEST(BareXServerTyping, ANameWithUmlautsReachesTheGameWholeInEveryLocale) {
+  const char* const locales[] = {"", "LANG=C", "LANG=POSIX", "LC_ALL=C", "LANG=C.UTF-8"};
+  const BareXServer x("640x480x24");
+  if (x.display.empty()) {
+    if (running_under_ci()) FAIL() << "Xvfb did not start";
+    GTEST_SKIP() << "Xvfb did not start";
+  }
+  for (const char* locale : locales) {
+    for (const char* when : {"", " as-before"}) {
+      SCOPED_TRACE(testing::Message() << "environment \"" << locale << "\"" << when);
+      // The plain input method of the X server: none of the desktop's.
+      const std::string command = std::string("env -u LANG -u LC_ALL -u LC_CTYPE -u XMODIFIERS -u SDL_IM_MODULE ") +
+                                  locale + " " GLIMMER_TEXT_INPUT_PROBE " 'Jörg Weiß Ä'" + when;
+      EXPECT_EQ(probeOutput(x.display, "", command), "Jörg Weiß Ä\n");
+    }
   }
 }
 
