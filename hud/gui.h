@@ -163,6 +163,10 @@ public:
   // player in the game, the confirmation open, with a caption.
   int32_t pressInGameMenu();
   int32_t pressExitConfirmation();
+  // update's step while the confirmation is armed (exitSaveFailed 1), at
+  // frame time t: readies its Yes to leave unsaved once the warning has been
+  // on screen for half a second, and drops every press made before.
+  void readyTheUnsavedYes(float t);
   // Their drawing over the bar of `sceneType`: the menu with its volume
   // knobs; the confirmation of `mode` (8 or 9) with the caption on top.
   int32_t drawInGameMenu(int32_t sceneType);
@@ -255,8 +259,15 @@ public:
   int32_t objectFoundIconId = 0;    // InvetoryObject index in the box, -1 none
   int32_t isSkipButtonPressed = 0;  // 1 once the full skip crystal was pressed in a playable minigame
   // 1 after an exit's Yes whose save failed, while that question stays open
-  // (gGuiMode 8 or 9): its warning is drawn and its next Yes leaves unsaved.
+  // (gGuiMode 8 or 9): its warning is drawn, and a Yes pressed once the
+  // warning has been on screen for half a second leaves unsaved.
   int32_t exitSaveFailed = 0;
+  // While it is 1: updates since the failed Yes (counted to 2), the frame
+  // time from which the warning is on screen (that of the frame after the
+  // failed Yes, whose drawing showed it), and 1 once its Yes leaves unsaved.
+  int32_t exitWarningUpdates = 0;
+  float exitWarningShownAt = 0.0f;
+  int32_t exitUnsavedYesReady = 0;
   int32_t animBusolaFrameMax = 0, animBusolaCurrentFrame = 0;
   float animBusolaFrameTime = 0.0f, animBusolaTotalTimeElapsed = 0.0f;
   int32_t animJournalFrameMax = 0, animJournalCurrentFrame = 0;

@@ -38,6 +38,8 @@ constexpr TArea kMainMenuHover{562, 419, 725, 467};
 constexpr int32_t kAboveTheBar = 608;  // presses above this y miss the part
 constexpr const char* kMissingPartText = "Ich muss erst das fehlende Teil finden.";
 constexpr const char* kNotSavedText = "Nicht gespeichert! Noch einmal Ja führt ohne Speichern ins Menü.";
+// How long that warning is on screen before its Yes leaves without saving.
+constexpr double kWarningReadMs = 500.0;
 
 // The volume sliders: level = (layout x - 541) / 19.1, truncated; the
 // single-precision step divides in double, so that the bar's last pixel
@@ -174,6 +176,12 @@ void leaveForTheMenu() {
 
 int32_t TGui::pressExitConfirmation() {
   if (mouseIn(kYes)) {
+    if (exitSaveFailed == 1 && exitUnsavedYesReady == 0) {
+      // Too soon after the warning to have read it (readyTheUnsavedYes):
+      // this press is dropped.
+      inp_flush_mouse();
+      return 0;
+    }
     playEffect(gSounds->soundClick);
     io_print("saving...");
     TGameLogic& model = *gGameLogic;
@@ -191,15 +199,18 @@ int32_t TGui::pressExitConfirmation() {
       // Sound: a save that was not written is never reported as saved. The
       // player stays in the game, as it was on screen, with the confirmation
       // still open and armed: its warning, drawn while it is armed, says
-      // that this Yes again leaves without saving. Where saving keeps
-      // failing (a full disk, a folder that cannot be written) every way out
-      // of the game, the window's close button too, ends at this Yes.
+      // that this Yes again leaves without saving, once it can have been
+      // read. Where saving keeps failing (a full disk, a folder that cannot
+      // be written) every way out of the game, the window's close button
+      // too, ends at this Yes.
       if (exitSaveFailed == 1) {
         io_print("game not saved, back to the menu without saving");
         leaveForTheMenu();
         return 0;
       }
       exitSaveFailed = 1;
+      exitWarningUpdates = 0;
+      exitUnsavedYesReady = 0;
       model.currentSceneType = shownType;
       model.currentSceneID = shownId;
       return 0;
@@ -214,6 +225,22 @@ int32_t TGui::pressExitConfirmation() {
     inp_flush_mouse();
   }
   return 0;
+}
+
+// Sound: the Yes that leaves without saving is taken only from a press begun
+// once its warning has been on screen for half a second. The rest of a double
+// click, presses queued behind the failed Yes and presses made during a long
+// frame are dropped, never acted on later: a press seen while the half second
+// runs is dropped where it is seen, and those still queued when it ends
+// (held back, or in the window system's queue) are dropped then, so that a
+// press seen afterwards was made afterwards.
+void TGui::readyTheUnsavedYes(float t) {
+  if (exitUnsavedYesReady == 1) return;
+  if (exitWarningUpdates < 2 && ++exitWarningUpdates == 2) exitWarningShownAt = t;
+  if (exitWarningUpdates < 2) return;
+  if (static_cast<double>(t) - static_cast<double>(exitWarningShownAt) < kWarningReadMs) return;
+  inp_drop_presses();
+  exitUnsavedYesReady = 1;
 }
 
 int32_t TGui::drawInGameMenu(int32_t sceneType) {

@@ -50,6 +50,7 @@ int32_t TGui::update(float t, int32_t mx, int32_t my) {
   // Sound: the failed save's warning and the Yes that leaves unsaved last as
   // long as the question they belong to is open, however it was left.
   if (gGuiMode != kGuiModeExitFromLocation && gGuiMode != kGuiModeExitFromHoOrMinigame) exitSaveFailed = 0;
+  if (exitSaveFailed == 1) readyTheUnsavedYes(t);
 
   if (blackLabelActive == 1) {
     if (static_cast<double>(t) - blackLabelTimer >= kCaptionTickMs) {

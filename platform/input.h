@@ -2,7 +2,8 @@
 // Polled input: mouse, keys, typed characters and the window's close button.
 //
 // The window's events are drained once per frame (in gfx_flip, and once when
-// a display opens); every query of a frame reads that snapshot. A button or
+// a display opens); every query of a frame reads that snapshot.
+// inp_drop_presses also takes the window's queued events, but applies none. A button or
 // key changes at most once per drain: a button or key event that would be its
 // second change in one drain waits for the next drain (a quick click is seen
 // in exactly one frame), and every pointer event after it waits with it.
@@ -33,6 +34,11 @@ int inp_mouse_y();
 int inp_mouse_down(int button);
 // Forgets every button's held state.
 void inp_flush_mouse();
+// Forgets every button's held state and every press and release not yet
+// seen: those held back for a later drain and those the window system has
+// queued (drained now). Other events keep their order and come at the next
+// drain. A press seen after this call was made after it.
+void inp_drop_presses();
 
 // 1 from the key's press until its release or the next inp_flush_keys.
 // Codes outside 0 ... 255 give 0.

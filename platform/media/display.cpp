@@ -1,10 +1,13 @@
 // The display: backend choice, open and close, clear, flip with the event
-// drain, rectangles, the pointer, the focus test and framebuffer reads.
+// drain, the drain that drops presses, rectangles, the pointer, the focus
+// test and framebuffer reads.
 
 #include <utility>
+#include <vector>
 
 #include "platform/gfx.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/media/draw_log.h"
 #include "platform/media/geometry.h"
 #include "platform/media/input_state.h"
@@ -43,6 +46,12 @@ void drain() {
 }
 
 }  // namespace
+
+void inp_drop_presses() {
+  std::vector<InputEvent> queued;
+  backend().pollEvents(queued);
+  input_drop_presses(queued);
+}
 
 SDL_Renderer* media_renderer() { return display().renderer; }
 uint64_t media_renderer_generation() { return display().generation; }

@@ -6,6 +6,7 @@
 #include <deque>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/text.h"
@@ -114,6 +115,13 @@ void input_apply_drain(const std::vector<InputEvent>& events) {
     if (transition) changed.insert(who);
     apply(s, e);
   }
+}
+
+void input_drop_presses(const std::vector<InputEvent>& queued) {
+  InputState& s = state();
+  s.buttonHeld.fill(false);
+  s.heldBack.insert(s.heldBack.end(), queued.begin(), queued.end());
+  std::erase_if(s.heldBack, isButtonEvent);
 }
 
 void input_reset() { state() = InputState{}; }

@@ -1,5 +1,6 @@
 // The input state machine through scripted events: held buttons, quick
-// clicks, flushes, keys, typed characters, the close request and focus.
+// clicks, flushes, dropped presses, keys, typed characters, the close request
+// and focus.
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,41 @@ TEST_F(InputTest, FlushedQuickClickDoesNotComeBack) {
   inp_flush_mouse();
   frame();  // the held-back release arrives
   EXPECT_EQ(inp_mouse_down(kMouseLeft), 0);
+}
+
+// Dropped: the held button, the rest of a double click that the drain held
+// back and a press the window system still holds. The other events come, in
+// their order, at the next drain, and a press made afterwards is seen.
+TEST_F(InputTest, DroppedPressesNeverArriveButTheOtherEventsDo) {
+  headless_move_mouse(10, 20);
+  headless_click(kMouseLeft);
+  headless_click(kMouseLeft);  // waits: a button changes once per drain
+  frame();
+  ASSERT_EQ(inp_mouse_down(kMouseLeft), 1);
+  headless_move_mouse(30, 40);
+  headless_press(kMouseRight);
+  headless_key_press('A');
+  headless_type_text("b");
+  headless_request_close();
+  inp_drop_presses();
+  EXPECT_EQ(inp_mouse_down(kMouseLeft), 0);
+  EXPECT_EQ(inp_mouse_x(), 10);
+  EXPECT_EQ(inp_key_down('A'), 0);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    frame();
+    EXPECT_EQ(inp_mouse_down(kMouseLeft), 0);
+    EXPECT_EQ(inp_mouse_down(kMouseRight), 0);
+    EXPECT_EQ(inp_mouse_x(), 30);
+    EXPECT_EQ(inp_mouse_y(), 40);
+  }
+  EXPECT_EQ(inp_key_down('A'), 1);
+  EXPECT_EQ(inp_key_presses('A'), 1);
+  EXPECT_EQ(inp_get_char(), 'b');
+  EXPECT_EQ(inp_app_terminate_requested(), 1);
+  headless_click(kMouseLeft);
+  frame();
+  EXPECT_EQ(inp_mouse_down(kMouseLeft), 1);
 }
 
 TEST_F(InputTest, ButtonsAreIndependentAndOutOfRangeReadsZero) {

@@ -22,6 +22,7 @@ class MinigameHudTest : public PlayTest {
 protected:
   void SetUp() override {
     PlayTest::SetUp();
+    headless_set_frame_step_ms(16);  // a 60 Hz display's frames
     ASSERT_NO_FATAL_FAILURE(startNewGame());
     gGuiMode = kGuiModeNone;  // past the tutorial pages
   }
@@ -67,6 +68,18 @@ protected:
     headless_release(kMouseLeft);
     inputThenFrame();
   }
+  // Plays on, a frame each 16 ms, until a frame at least `ms` past the
+  // present time has run.
+  void playOnFor(int32_t ms) {
+    const int32_t end = sys_clock_ms() + ms;
+    for (bool past = false; !past;) {
+      past = sys_clock_ms() >= end;
+      frame();
+    }
+  }
+  // After a Yes whose save failed: plays on until its warning has been on
+  // screen for half a second, from when a press on Yes leaves unsaved.
+  void readTheWarning() { playOnFor(500); }
   int effects(const std::string& file) const { return soundCalls("cue", file); }
   // Whether the last frame drew the failed save's warning, and drew it above
   // the confirmation's veil.
@@ -271,6 +284,7 @@ TEST_F(MinigameHudTest, AFailedSaveKeepsTheConfirmationOpenAndSaysSoAboveIt) {
     ASSERT_TRUE(drewTheWarningAboveTheVeil());
     EXPECT_EQ(headless_frame_draws()[lastDrawOfTheWarning()].alpha, 1.0f);
 
+    readTheWarning();
     clickLayout(540, 450);  // the Yes on screen
     EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
     EXPECT_EQ(gGameState, kStateMenu);
@@ -329,6 +343,7 @@ TEST_F(MinigameHudTest, WhereSavingFailsTheSecondYesLeavesWithoutSaving) {
         EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
         EXPECT_TRUE(drewTheWarningAboveTheVeil());
         EXPECT_EQ(sys_mouse_shown(), 0);
+        readTheWarning();
       }
     }
     EXPECT_EQ(yes, c.yesToLeave);
@@ -410,6 +425,7 @@ TEST_F(MinigameHudTest, EveryWayOutOfTheQuestionTakesTheWarningAndItsYesAway) {
         frames(10);  // playing on
         break;
       case kNewGame:
+        readTheWarning();
         clickLayout(540, 450);  // the warned Yes: the menu
         ASSERT_EQ(gGameState, kStateMenu);
         ASSERT_NO_FATAL_FAILURE(startNewGame());
@@ -426,6 +442,87 @@ TEST_F(MinigameHudTest, EveryWayOutOfTheQuestionTakesTheWarningAndItsYesAway) {
     EXPECT_EQ(gGameState, kStatePlay);
     EXPECT_EQ(gGuiMode, mode);
     EXPECT_TRUE(drewTheWarningAboveTheVeil());
+  }
+}
+
+// The warned Yes leaves without saving only by a press begun once the warning
+// has been on screen for half a second. Presses made before, however they
+// reach the game, are dropped, never acted on later: the question stays open
+// and armed, and a Yes pressed after the half second leaves.
+TEST_F(MinigameHudTest, OnlyAPressBegunHalfASecondIntoTheWarningLeavesUnsaved) {
+  enum Press { kDoubleClick, kQueuedInOneFrame, kAfterTheWarning, kDuringALongFrame };
+  struct Case {
+    const char* what;
+    Press press;
+    int32_t ms;  // the double click's second press after its first; else after the warning showed
+    bool leaves;
+  } cases[] = {
+      {"a double click, its second press 100 ms after the first", kDoubleClick, 100, false},
+      {"press, release, press, release queued for one frame", kQueuedInOneFrame, 0, false},
+      {"the same just before the half second ends", kQueuedInOneFrame, 480, false},
+      {"a press 0.4 s into the warning", kAfterTheWarning, 400, false},
+      {"a press 0.6 s into the warning", kAfterTheWarning, 600, true},
+      {"a press 0.3 s into the warning, in a frame that lasts until 0.8 s", kDuringALongFrame, 300, false},
+  };
+  constexpr int32_t kYesX = 540, kYesY = 450;
+  std::filesystem::create_directories(savePath());  // a folder where the save goes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(startNewGame());
+    gGuiMode = kGuiModeNone;
+    inLocation(kSceneTypeAdventure, 1);
+    ASSERT_NO_FATAL_FAILURE(askTheExitQuestion(kGuiModeExitFromLocation));
+    printed.clear();
+    const int32_t firstPress = sys_clock_ms();
+    if (c.press == kQueuedInOneFrame && c.ms == 0) {
+      headless_click_layout(kYesX, kYesY);
+      headless_click_layout(kYesX, kYesY);
+      inputThenFrame();
+    } else {
+      clickLayout(kYesX, kYesY);
+    }
+    ASSERT_TRUE(drewTheWarningAboveTheVeil());  // the first Yes failed
+    const int32_t warned = sys_clock_ms();       // the warning on screen from the next frame
+    const auto playUntil = [this](int32_t ms) {
+      while (sys_clock_ms() < ms) frame();
+    };
+    switch (c.press) {
+      case kDoubleClick:
+        playUntil(firstPress + c.ms);
+        clickLayout(kYesX, kYesY);
+        break;
+      case kQueuedInOneFrame:
+        if (c.ms == 0) break;
+        playUntil(warned + c.ms);
+        headless_click_layout(kYesX, kYesY);
+        headless_click_layout(kYesX, kYesY);
+        break;
+      case kAfterTheWarning:
+        playUntil(warned + c.ms);
+        clickLayout(kYesX, kYesY);
+        break;
+      case kDuringALongFrame:
+        playUntil(warned + c.ms);
+        headless_click_layout(kYesX, kYesY);
+        headless_set_frame_step_ms(warned + 800 - sys_clock_ms());
+        frame();
+        headless_set_frame_step_ms(16);
+        break;
+    }
+    playOnFor(1000);
+    if (c.leaves) {
+      EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
+      EXPECT_EQ(gGameState, kStateMenu);
+      continue;
+    }
+    EXPECT_FALSE(printedLine("game not saved, back to the menu without saving"));
+    EXPECT_EQ(gGameState, kStatePlay);
+    if (gGameState != kStatePlay) continue;
+    EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
+    EXPECT_TRUE(drewTheWarningAboveTheVeil());
+    clickLayout(kYesX, kYesY);  // armed: a Yes now leaves
+    EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
+    EXPECT_EQ(gGameState, kStateMenu);
   }
 }
 
