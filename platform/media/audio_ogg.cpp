@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/media/audio_sound_data.h"
+#include "platform/media/ogg_parts.h"
 #include "platform/stream.h"
 
 namespace {
@@ -19,6 +20,11 @@ constexpr long kMaxRate = 384000;
 // game's longest track lasts minutes; a stream claiming more than this is
 // taken as damaged.
 constexpr int64_t kMaxSeconds = 3 * 60 * 60;
+// Sound: libvorbisfile reads every part of a chained file as it opens it, at
+// each play, recursing once per part: thousands of parts stall every play and
+// overflow the stack. Files joined by tools have a few parts; a file of more
+// than this is not opened.
+constexpr size_t kMaxParts = 16;
 
 size_t streamRead(void* buffer, size_t size, size_t count, void* source) {
   if (size == 0) return 0;
@@ -87,7 +93,8 @@ public:
       const vorbis_info* info = ov_info(&vf_->file, link);
       // The parts of a chained stream play on, mono and stereo alike, while
       // they keep the sound's rate; a part of another rate, or with other
-      // than one or two channels, ends the sound where it starts.
+      // than one or two channels, ends the sound where it starts. A file of
+      // more than kMaxParts parts is never opened (snd_decode_ogg).
       if (!playsOn(info, rate_)) {
         ended_ = true;
         break;
@@ -113,6 +120,7 @@ public:
                std::shared_ptr<const std::string> bytes)
       : TSoundData(path, rate, channels, frames), bytes_(std::move(bytes)) {}
 
+  // The bytes were counted by snd_decode_ogg before any decoder saw them.
   std::unique_ptr<TSoundReader> OpenReader() const override {
     auto vf = std::make_unique<TVorbisFile>(bytes_);
     if (!vf->Open()) return nullptr;
@@ -127,6 +135,10 @@ private:
 std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string bytes, std::string& why) {
   if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
     why = "file too large";
+    return nullptr;
+  }
+  if (ogg_count_parts(bytes, kMaxParts) > kMaxParts) {
+    why = "more than 16 chained parts";
     return nullptr;
   }
   auto shared = std::make_shared<const std::string>(std::move(bytes));

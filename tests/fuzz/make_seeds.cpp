@@ -136,6 +136,10 @@ void sounds(const fs::path& game) {
   put("ogg", "mono", make_ogg_bytes(22050, 1, 500));
   put("ogg", "stereo", make_ogg_bytes(44100, 2, 3000));
   put("ogg", "game_click", fileBytes(game / "sounds/clickMg.ogg"));
+  // One part past the most a file may have, each of its own serial.
+  std::string chain;
+  for (int serial = 1; serial <= 17; ++serial) chain += encode_ogg(22050, 1, std::vector<float>(200, 0.1f), serial);
+  put("ogg", "chain_of_17", chain);
   put("wav", "mono8", make_wav_bytes(11025, 1, 8, 200));
   put("wav", "stereo16", make_wav_bytes(22050, 2, 16, 300));
   put("wav", "empty", make_wav_bytes(22050, 1, 16, 0));

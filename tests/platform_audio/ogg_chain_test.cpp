@@ -1,7 +1,8 @@
 // Chained Ogg Vorbis streams (files joined end to end): the parts play from
 // the first, in order, until a part changes the rate or has other than one or
-// two channels; the stated length counts the parts that play. Some parts are
-// FFmpeg's (tests/fixtures/sounds/ogg/).
+// two channels; the stated length counts the parts that play. A file of more
+// than 16 parts is not opened. Some parts are FFmpeg's
+// (tests/fixtures/sounds/ogg/).
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -106,6 +107,102 @@ TEST(OggChain, PartsPlayInOrderUntilTheFormChanges) {
     const std::vector<float> played = readAll(*sound);
     EXPECT_EQ(played.size(), expected.size());
     EXPECT_TRUE(played == expected);  // every sample, in order
+  }
+}
+
+// Tiny parts of serials `first` ... `last`, end to end.
+std::string chainOf(int first, int last) {
+  std::string chain;
+  for (int serial = first; serial <= last; ++serial) chain += part(22050, 1, 300, serial);
+  return chain;
+}
+
+// Each part of serials `first` ... `last` decoded on its own, end to end.
+std::vector<float> playedAlone(int first, int last) {
+  std::vector<float> all;
+  for (int serial = first; serial <= last; ++serial) {
+    const auto alone = decode(part(22050, 1, 300, serial));
+    EXPECT_NE(alone, nullptr);
+    if (!alone) return {};
+    const std::vector<float> samples = readAll(*alone);
+    all.insert(all.end(), samples.begin(), samples.end());
+  }
+  return all;
+}
+
+// A page header with a segment table of `segments` full segments, and no body.
+std::string pageHeader(bool firstOfStream, int segments, int serial) {
+  std::string header = "OggS";
+  header += '\0';
+  header += static_cast<char>(firstOfStream ? 0x02 : 0x00);
+  header += std::string(8, '\0');  // granule position
+  header += static_cast<char>(serial);
+  header += std::string(11, '\0');  // the rest of the serial, sequence, checksum 0
+  header += static_cast<char>(segments);
+  header += std::string(static_cast<size_t>(segments), static_cast<char>(255));
+  return header;
+}
+
+TEST(OggChain, AFileOfMoreThanSixteenPartsIsNotOpened) {
+  const std::string sixteen = chainOf(1, 16);
+  const auto sound = decode(sixteen);
+  ASSERT_NE(sound, nullptr);
+  const std::vector<float> expected = playedAlone(1, 16);
+  EXPECT_EQ(2 * sound->Frames(), static_cast<int64_t>(expected.size()));
+  EXPECT_TRUE(readAll(*sound) == expected);  // whole, every sample in order
+
+  // Garbage or a damaged page between parts hides none from the count: the
+  // decoder would find the parts after it.
+  const std::string first = part(22050, 1, 300, 1);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"17 parts", chainOf(1, 17)},
+      {"200 parts", chainOf(1, 200)},
+      {"17 parts, garbage after the first", first + std::string(5000, 'x') + chainOf(2, 17)},
+      // Its stated body would cover the second part's first pages.
+      {"17 parts, a page of a wrong checksum after the first", first + pageHeader(false, 10, 1) + chainOf(2, 17)},
+      {"17 parts, a cut page header before the last",
+       chainOf(1, 16) + pageHeader(true, 255, 17).substr(0, 20) + part(22050, 1, 300, 17)},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_EQ(snd_decode_ogg("sounds\\chain.ogg", c.bytes, why), nullptr);
+    EXPECT_EQ(why, "more than 16 chained parts");
+  }
+}
+
+// Pages that claim more parts than the file holds: cut off, or with lengths
+// past its end. What is whole plays; nothing reads outside the file.
+TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
+  const std::string seventeen = chainOf(1, 17);
+  const std::string last = part(22050, 1, 300, 17);
+  std::string pastTheEnd = chainOf(1, 16);
+  for (int serial = 17; serial < 47; ++serial) pastTheEnd += pageHeader(true, 255, serial);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int parts;  // that play whole; 0: no sound; -1: refused as too many
+  } cases[] = {
+      {"the 17th part cut inside its first page", seventeen.substr(0, seventeen.size() - last.size() + 40), 16},
+      {"16 parts, then 30 first pages of lengths past the end", pastTheEnd, 16},
+      {"the 17th part cut after its first page", seventeen.substr(0, seventeen.size() - last.size() + 100), -1},
+      {"one first page of a length past the end", pageHeader(true, 255, 1) + std::string(1000, '\0'), 0},
+      {"a header cut inside its segment table", pageHeader(true, 255, 1).substr(0, 100), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    const auto sound = snd_decode_ogg("sounds\\chain.ogg", c.bytes, why);
+    if (c.parts <= 0) {
+      EXPECT_EQ(sound, nullptr);
+      EXPECT_EQ(why == "more than 16 chained parts", c.parts < 0) << why;
+      continue;
+    }
+    ASSERT_NE(sound, nullptr) << why;
+    EXPECT_TRUE(readAll(*sound) == playedAlone(1, c.parts));
   }
 }
 
