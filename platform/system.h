@@ -19,7 +19,9 @@ void sys_print_error(const std::string& message);
 void sys_set_exit_hook(std::function<void(int)> hook);
 
 // Installs handlers for SIGSEGV, SIGBUS, SIGFPE and SIGILL that name the
-// signal on standard error and end with a non-zero status (128 + signal).
+// signal on standard error and end with a non-zero status (128 + signal),
+// stack overflows included: they run on a signal stack, which the calling
+// thread is given for its lifetime (see platform/core/signal_stack.h).
 void sys_install_fault_handlers();
 
 // Ignores SIGPIPE for the process: a write to a pipe whose reader has gone

@@ -1,12 +1,14 @@
 #include "platform/system.h"
 
 #include "platform/core/background_work.h"
+#include "platform/core/signal_stack.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +65,15 @@ void sys_set_background_busy(bool (*busy)()) { backgroundBusy = busy; }
 
 void sys_ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
 
+// Sound: a handler on the faulting thread's own stack could not run where
+// that stack has overflowed, and the process would end without its line. The
+// handlers run on a signal stack instead: the calling thread's lives as long
+// as the thread, and the threads the platform starts give themselves one.
 void sys_install_fault_handlers() {
-  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, onFault);
+  static thread_local const TSignalStack stack;
+  struct sigaction action {};
+  action.sa_handler = onFault;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_ONSTACK;
+  for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL}) sigaction(sig, &action, nullptr);
 }

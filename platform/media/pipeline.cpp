@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/signal_stack.h"
+
 namespace {
 constexpr unsigned kMaxHelpers = 7;
 
@@ -47,7 +49,10 @@ void media_pipeline(size_t count, const std::function<void(size_t)>& produce,
   std::vector<std::thread> threads;
   for (size_t h = 0; h < helpers; ++h) {
     try {
-      threads.emplace_back(work);
+      threads.emplace_back([&work] {
+        const TSignalStack stack;
+        work();
+      });
     } catch (const std::system_error&) {
       break;  // fewer helpers; the calling thread does the rest
     }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/core/background_work.h"
+#include "platform/core/signal_stack.h"
 #include "platform/stream.h"
 
 namespace {
@@ -35,6 +36,7 @@ struct Preloader {
 
   // The background thread: the jobs in order until none is left.
   void run() {
+    const TSignalStack stack;
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);  // this thread only
     io_streams_background_begin();
     std::unique_lock<std::mutex> lock(mutex);

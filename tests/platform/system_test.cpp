@@ -2,6 +2,7 @@
 #include "platform/exceptions.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "support/stack_overflow.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,17 @@ TEST(SystemDeathTest, FaultsEndWithANonZeroStatusAndAMessage) {
         std::raise(SIGFPE);
       },
       testing::ExitedWithCode(128 + SIGFPE), "floating-point exception");
+}
+
+// The handler runs on a stack of its own: on the overflowed one it could not.
+TEST(SystemDeathTest, AStackOverflowEndsWithItsLine) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        sys_install_fault_handlers();
+        overflow_the_stack();
+      },
+      testing::ExitedWithCode(128 + SIGSEGV), "Fatal error: segmentation fault");
 }
 
 // Standard output a pipe whose reader has gone: the log lines are dropped and
