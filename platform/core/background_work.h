@@ -6,3 +6,7 @@
 // the destructors of static objects that exit() runs. A later call replaces
 // the function; nullptr removes it.
 void sys_set_background_busy(bool (*busy)());
+
+using TBackgroundBusy = bool (*)();
+// The function given last, or nullptr (for tests).
+TBackgroundBusy sys_background_busy();

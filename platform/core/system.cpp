@@ -63,6 +63,8 @@ void sys_set_exit_hook(std::function<void(int)> hook) { exitHook() = std::move(h
 
 void sys_set_background_busy(bool (*busy)()) { backgroundBusy = busy; }
 
+TBackgroundBusy sys_background_busy() { return backgroundBusy; }
+
 void sys_ignore_broken_pipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 // Sound: a handler on the faulting thread's own stack could not run where

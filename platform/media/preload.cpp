@@ -30,7 +30,9 @@ struct Preloader {
   bool running = false;
   std::thread thread;
 
+  // An ending process asks no more once the preloader is gone.
   ~Preloader() {
+    sys_set_background_busy(nullptr);
     if (thread.joinable()) thread.join();
   }
 

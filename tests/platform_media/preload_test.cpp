@@ -7,12 +7,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "platform/core/background_work.h"
 #include "platform/exceptions.h"
 #include "platform/media/preload.h"
 #include "platform/system.h"
@@ -66,6 +68,21 @@ TEST(MediaPreloadDeathTest, TheProgramEndsAtOnceWhileAJobRuns) {
         },
         testing::ExitedWithCode(c.status), testing::Not(testing::HasSubstr("the job ran on")));
   }
+}
+
+// What runs after the preloader's destructor (an exit handler registered
+// before the preloader was made) finds no busy question left to ask it.
+TEST(MediaPreloadDeathTest, ThePreloaderTakesItsBusyQuestionAlong) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit([] { std::_Exit(sys_background_busy() ? 3 : 0); });
+        media_preload([] {});
+        media_preload_wait();
+        if (!sys_background_busy()) std::_Exit(4);  // it was asked while it lived
+        std::exit(7);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
