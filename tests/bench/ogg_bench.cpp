@@ -1,6 +1,7 @@
 // Opening a reader of a chained Ogg file of 16 tiny parts, the most a file
-// may have, against one part of about the same length; and loading each,
-// with a file of 17 parts, which is refused before it is opened.
+// may have, against one part of about the same length; loading each, with a
+// file of 17 parts, which is refused before it is opened; and the count of
+// parts through a file out of step after its first part.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/media/audio_sound_data.h"
+#include "platform/media/ogg_parts.h"
 #include "tools/encoders/encoders.h"
 
 namespace {
@@ -85,5 +87,15 @@ void BM_OggLoadRefusedSeventeenParts(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_OggLoadRefusedSeventeenParts)->Unit(benchmark::kMicrosecond);
+
+// A part, then 1 MiB of capture patterns of pages that are no first pages:
+// the count goes through every one.
+void BM_OggCountPartsOutOfStep(benchmark::State& state) {
+  std::string bytes = tone(kPartFrames, 1);
+  while (bytes.size() < (1u << 20)) bytes += std::string("OggS\0\0", 6);
+  for (auto _ : state) benchmark::DoNotOptimize(ogg_count_parts(bytes, 16));
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_OggCountPartsOutOfStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

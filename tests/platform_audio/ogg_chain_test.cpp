@@ -175,7 +175,8 @@ TEST(OggChain, AFileOfMoreThanSixteenPartsIsNotOpened) {
 }
 
 // Pages that claim more parts than the file holds: cut off, or with lengths
-// past its end. What is whole plays; nothing reads outside the file.
+// past its end. What is whole plays, or the file is refused for the parts it
+// claims; nothing reads outside the file.
 TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
   const std::string seventeen = chainOf(1, 17);
   const std::string last = part(22050, 1, 300, 17);
@@ -187,7 +188,9 @@ TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
     int parts;  // that play whole; 0: no sound; -1: refused as too many
   } cases[] = {
       {"the 17th part cut inside its first page", seventeen.substr(0, seventeen.size() - last.size() + 40), 16},
-      {"16 parts, then 30 first pages of lengths past the end", pastTheEnd, 16},
+      {"16 parts, then 30 first pages of lengths past the end", pastTheEnd, -1},
+      {"16 parts, garbage between the eighth and the ninth", chainOf(1, 8) + std::string(3000, 'x') + chainOf(9, 16),
+       16},
       {"the 17th part cut after its first page", seventeen.substr(0, seventeen.size() - last.size() + 100), -1},
       {"one first page of a length past the end", pageHeader(true, 255, 1) + std::string(1000, '\0'), 0},
       {"a header cut inside its segment table", pageHeader(true, 255, 1).substr(0, 100), 0},
