@@ -20,6 +20,7 @@
 #include "support/fixture_files.h"
 #include "support/sound_files.h"
 #include "support/temp_dir.h"
+#include "tools/encoders/encoders.h"
 
 namespace {
 class AudioTest : public ::testing::Test {
@@ -205,6 +206,16 @@ TEST_F(AudioTest, OggClaimingAnEndlessLengthIsRefused) {
   EXPECT_EQ(load("endless.ogg", fixture_bytes("damaged/ogg_huge_length.ogg")), nullptr);
   EXPECT_NE(std::find(printed.begin(), printed.end(), "sound not loaded: sounds\\endless.ogg (length out of range)"),
             printed.end());
+}
+
+// Chained of 16 tiny parts a file loads; of 17, it is a sound not loaded.
+TEST_F(AudioTest, AnOggOfMoreThanSixteenPartsIsNotLoaded) {
+  const auto part = [](int serial) { return encode_ogg(22050, 1, std::vector<float>(300, 0.1f), serial); };
+  std::string chain;
+  for (int serial = 1; serial <= 16; ++serial) chain += part(serial);
+  EXPECT_NE(load("sixteen.ogg", chain), nullptr);
+  EXPECT_EQ(load("seventeen.ogg", chain + part(17)), nullptr);
+  EXPECT_EQ(printed, std::vector<std::string>{"sound not loaded: sounds\\seventeen.ogg (more than 16 chained parts)"});
 }
 
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndGivesAnInertChannel) {
