@@ -79,7 +79,7 @@ TEST(MediaPreloadDeathTest, ThePreloaderTakesItsBusyQuestionAlong) {
         std::atexit([] { std::_Exit(sys_background_busy() ? 3 : 0); });
         media_preload([] {});
         media_preload_wait();
-        if (!sys_background_busy()) std::_Exit(4);  // it was asked while it lived
+        if (!sys_background_busy()) std::_Exit(4);  // registered while the preloader lives
         std::exit(7);
       },
       testing::ExitedWithCode(0), "");
