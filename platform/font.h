@@ -20,7 +20,8 @@ using Font = std::shared_ptr<TImageFont>;
 // into memory) at `size` pixels. style: bit 4 = linear sampling of the glyph
 // pictures (smooth); other bits are ignored. nullptr when the entry cannot be
 // read or is no font the library knows; the address is logged once per run,
-// and noted when the file is there but damaged (platform/damaged_reads.h).
+// and noted when the file is there but cannot be used, a font that does not
+// open at this size included (platform/damaged_reads.h).
 Font gfx_load_image_font(const std::string& address, int size, int style);
 // Starts reading the font file in the background: the next load of the
 // address takes its bytes instead of reading the file again (as

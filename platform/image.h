@@ -4,8 +4,8 @@
 //
 // `Image` is a counted shared reference; nullptr is "no picture". A picture
 // that cannot be opened or decoded loads as nullptr (its address is written
-// to the debug log once per run; a file that is there but damaged is noted,
-// platform/damaged_reads.h). Every call below accepts nullptr: it draws
+// to the debug log once per run; a file that is there but cannot be used is
+// noted, platform/damaged_reads.h). Every call below accepts nullptr: it draws
 // nothing, measures 0, reads 0 and never collides.
 //
 // A picture keeps its decoded pixels in memory for its whole life (pixel

@@ -68,28 +68,32 @@ void logMissingOnce(const std::string& address) {
   if (loggedMissing().insert(address).second) io_print("font not loaded: " + address);
 }
 
-// How reading a font file ended: damaged when its stream raised a read error
-// on opening or while read.
-enum class FileRead { whole, unread, damaged };
+// How reading a font file ended: missing when no stream opened at the
+// address; unusable when the file is there but gives no bytes a font can be
+// made of (a read error on opening or while read, nothing in it, more than
+// kMaxFontBytes).
+enum class FileRead { whole, missing, unusable };
 
 FileRead readWhole(const std::string& address, std::string& bytes) {
+  bool opened = false;
   try {
     Stream stream = io_read_stream(address);
-    if (!stream) return FileRead::unread;
+    if (!stream) return FileRead::missing;
+    opened = true;
     char chunk[64 * 1024];
     for (;;) {
       const int32_t got = stream->Read(chunk, sizeof chunk);
-      if (got < 0 || got > static_cast<int32_t>(sizeof chunk)) return FileRead::unread;
+      if (got < 0 || got > static_cast<int32_t>(sizeof chunk)) return FileRead::unusable;
       if (got == 0) break;
-      if (bytes.size() + static_cast<size_t>(got) > kMaxFontBytes) return FileRead::unread;
+      if (bytes.size() + static_cast<size_t>(got) > kMaxFontBytes) return FileRead::unusable;
       bytes.append(chunk, static_cast<size_t>(got));
     }
     stream->Close();
-    return bytes.empty() ? FileRead::unread : FileRead::whole;
+    return bytes.empty() ? FileRead::unusable : FileRead::whole;
   } catch (const TStreamReadException&) {
-    return FileRead::damaged;
+    return FileRead::unusable;
   } catch (const std::exception&) {
-    return FileRead::unread;
+    return opened ? FileRead::unusable : FileRead::missing;
   }
 }
 
@@ -183,8 +187,12 @@ public:
     if (library_) FT_Done_FreeType(library_);
   }
 
+  // False when FreeType does not start (no memory), which says nothing of
+  // the file.
+  bool Start() { return FT_Init_FreeType(&library_) == 0; }
+  // After Start: false when FreeType refuses the bytes as a face, or the
+  // face at this size.
   bool Open() {
-    if (FT_Init_FreeType(&library_) != 0) return false;
     if (FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(bytes_->data()),
                            static_cast<FT_Long>(bytes_->size()), 0, &face_) != 0) {
       face_ = nullptr;
@@ -295,16 +303,21 @@ void font_forget_loads() {
 
 Font gfx_load_image_font(const std::string& address, int size, int style) {
   media_preload_wait();
-  FileRead read = FileRead::unread;
+  FileRead read = FileRead::missing;
   std::shared_ptr<const std::string> bytes = size < 1 || size > kMaxFontSize ? nullptr : fontBytes(address, read);
   if (!bytes) {
     logMissingOnce(address);
-    if (read == FileRead::damaged) media_note_damaged_read(address);
+    if (read == FileRead::unusable) media_note_damaged_read(address);
     return nullptr;
   }
   auto font = std::make_shared<FreeTypeFont>(address, size, (style & kStyleSmooth) != 0, std::move(bytes));
+  if (!font->Start()) {
+    logMissingOnce(address);
+    return nullptr;
+  }
   if (!font->Open()) {
     logMissingOnce(address);
+    media_note_damaged_read(address);
     return nullptr;
   }
   return font;

@@ -53,10 +53,11 @@ void logMissingOnce(const std::string& address, bool tooLarge = false) {
 }
 
 // A load from the file that gave no picture: its line, and the file noted
-// when it is there but damaged.
+// when it is there: it opened (and did not decode, or was over the cap) or
+// its opening raised a read error.
 void noteNotLoaded(const std::string& address, const ReadPicture& read) {
   logMissingOnce(address, read.tooLarge);
-  if (read.damaged) media_note_damaged_read(address);
+  if (read.opened || read.damaged) media_note_damaged_read(address);
 }
 
 // Exact black becomes transparent (pictures without their own alpha only).

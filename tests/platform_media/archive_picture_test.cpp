@@ -1,9 +1,11 @@
 // Pictures and fonts read from graphics.zip through the archive's stream
-// addresses, including damaged entries, which must give no picture rather
-// than an exception, and are told apart from missing ones.
+// addresses, including damaged entries and ones that hold no picture or
+// font, which must give no picture rather than an exception, and are told
+// apart from missing ones.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -33,7 +35,7 @@ protected:
     const std::string png = make_png_solid(6, 4, PngFormat::rgba, 0xFF204060u);
     std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
     const std::string font(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    std::vector<ZipEntry> entries(8);
+    std::vector<ZipEntry> entries(10);
     entries[0].name = "graphics/gui/ok.png";
     entries[0].data = png;
     entries[1].name = "graphics/gui/stored.png";
@@ -55,6 +57,10 @@ protected:
     entries[7].name = "graphics/gui/stored2.png";
     entries[7].data = png;
     entries[7].deflated = false;
+    entries[8].name = "graphics/gui/empty.png";
+    // A font's signature and nothing a font is made of.
+    entries[9].name = "graphics/otto.otf";
+    entries[9].data = "OTTO" + std::string(64, '\xff');
     std::string bytes = make_zip_bytes(entries);
     // Bytes in the middle of a stored picture overwritten, the directory whole.
     const size_t middle = bytes.find(png, bytes.find("graphics/gui/stored2.png")) + png.size() / 2;
@@ -99,10 +105,13 @@ TEST_F(ArchivePictureTest, PictureLoadsFromAZip64Archive) {
   EXPECT_EQ(image->FramePixels(0)[0], 0xFF204060u);
 }
 
-// Every way a picture loads notes a file that is there but does not read,
-// and nothing else: not a missing entry or archive, not bytes that are no
-// picture, not a picture that loads.
-TEST_F(ArchivePictureTest, OnlyDamagedEntriesAreNotedAsDamaged) {
+// Every way a picture loads notes a file that is there but gives no
+// picture, whether it does not read or holds bytes that are no picture, and
+// nothing else: not a missing entry or archive, not a picture that loads.
+TEST_F(ArchivePictureTest, OnlyFilesThatAreThereButGiveNoPictureAreNoted) {
+  dir.write("text.jpg", "no picture either");
+  dir.write("huge.jpg", "");
+  std::filesystem::resize_file(dir.file("huge.jpg"), static_cast<uintmax_t>(kMaxImageFileBytes) + 1);  // sparse
   struct Case {
     const char* address;
     bool damaged;
@@ -114,7 +123,10 @@ TEST_F(ArchivePictureTest, OnlyDamagedEntriesAreNotedAsDamaged) {
       {"zip::header.zip//graphics/gui/header.png", true},
       {"zip::graphics.zip//graphics/gui/none.png", false},
       {"zip::nothing.zip//graphics/gui/ok.png", false},
-      {"zip::graphics.zip//graphics/gui/text.png", false},
+      {"zip::graphics.zip//graphics/gui/text.png", true},
+      {"zip::graphics.zip//graphics/gui/empty.png", true},
+      {"text.jpg", true},
+      {"huge.jpg", true},
       {"zip::graphics.zip//graphics/gui/ok.png", false},
   };
   const std::pair<const char*, std::function<void(const std::string&)>> loads[] = {
@@ -164,7 +176,20 @@ TEST_F(ArchivePictureTest, APreloadOfADamagedEntryLeavesTheNoteToItsLoad) {
   EXPECT_EQ(media_take_damaged_reads(), (Addresses{picture, font}));
 }
 
-TEST_F(ArchivePictureTest, OnlyAFontWhoseEntryIsDamagedIsNotedAsDamaged) {
+// A preload keeps the bytes of a font file that reads whole; the load that
+// finds they are no font notes it.
+TEST_F(ArchivePictureTest, APreloadedFontFileThatIsNoFontIsNotedByItsLoad) {
+  const std::string font = "zip::graphics.zip//graphics/otto.otf";
+  gfx_preload_font(font);
+  media_preload_wait();
+  EXPECT_EQ(media_take_damaged_reads(), Addresses{});
+  EXPECT_FALSE(gfx_load_image_font(font, 24, 1));
+  EXPECT_EQ(media_take_damaged_reads(), Addresses{font});
+}
+
+// A font file that is there but gives no font is noted, whether it does not
+// read or holds no font FreeType opens; a missing one is not.
+TEST_F(ArchivePictureTest, OnlyAFontFileThatIsThereButGivesNoFontIsNoted) {
   struct Case {
     const char* address;
     bool loads;
@@ -173,7 +198,9 @@ TEST_F(ArchivePictureTest, OnlyAFontWhoseEntryIsDamagedIsNotedAsDamaged) {
   const Case cases[] = {
       {"zip::graphics.zip//graphics/badcrc.otf", false, true},
       {"zip::graphics.zip//graphics/none.otf", false, false},
-      {"zip::graphics.zip//graphics/gui/text.png", false, false},
+      {"zip::graphics.zip//graphics/gui/text.png", false, true},
+      {"zip::graphics.zip//graphics/otto.otf", false, true},
+      {"zip::graphics.zip//graphics/gui/empty.png", false, true},
       {"zip::graphics.zip//graphics/Melbourne_reg.otf", true, false},
   };
   for (const Case& c : cases) {

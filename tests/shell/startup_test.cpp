@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -222,7 +224,8 @@ TEST_F(StartupTest, WithoutItsGameFolderOrPictureArchiveTheGameEndsWithAMessage)
 // cannot be read. The profile list is left where it is; the settings are
 // written anew with the defaults, as for any settings that cannot be read.
 TEST_F(StartupTest, WhatIsNoFileInEitherFolderNeverHoldsStartUp) {
-  const std::string archive = make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", std::string(3000, 'x'))});
+  const std::string archive =
+      make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", make_png_solid(2, 2, PngFormat::rgb, 0xFF102030u))});
   struct Place {
     std::string path;
     std::function<void(const Ending&)> check;
@@ -281,15 +284,15 @@ TEST_F(StartupTest, WhatIsNoFileInEitherFolderNeverHoldsStartUp) {
   EXPECT_FALSE(odd.anyReaderHeld()) << "start-up waited on a FIFO";
 }
 
-// A menu picture whose entry reads whole but holds no picture is a gap on its
-// screen, as ever, and so is one the archive lacks (the font here).
-TEST_F(StartupTest, AnArchiveWithAMenuPictureThatIsNoPictureStartsTheGame) {
+// A menu picture or the font the archive lacks is a gap on its screen, as
+// ever.
+TEST_F(StartupTest, AnArchiveThatLacksTheMenuPicturesAndTheFontStartsTheGame) {
   for (const char* name : {"graphics.zip", "Graphics.ZIP"}) {
     SCOPED_TRACE(name);
     resetGameGlobals();
     headless_init();
     std::filesystem::remove(game.file("graphics.zip"));
-    game.write(name, make_zip_bytes({ZipEntry("graphics/menu/mainmenu.jpg", std::string(3000, 'x'))}));
+    game.write(name, make_zip_bytes({ZipEntry("graphics/menu/other.jpg", std::string(3000, 'x'))}));
     startGame();
     EXPECT_EQ(gfx_display_open(), 1);
     ASSERT_NE(gGame->myMenu, nullptr);
@@ -298,14 +301,26 @@ TEST_F(StartupTest, AnArchiveWithAMenuPictureThatIsNoPictureStartsTheGame) {
   }
 }
 
-// An archive that opens but whose font or a menu picture cannot be read
-// would leave the menu without text or pictures: start-up says so, in a box
-// shown once the window is open (it is the window's child).
+// An archive that opens but whose font or a menu picture cannot be read, or
+// reads but holds no font or picture, would leave the menu without text or
+// pictures: start-up says so, in a box shown once the window is open (it is
+// the window's child).
 TEST_F(StartupTest, AnArchiveWhoseMenuFontOrPictureIsDamagedEndsTheGameWithAMessage) {
   const std::string noPictures = "Die Bilder konnten nicht geladen werden: " + game.file("graphics.zip");
   const std::string png = make_png_solid(2, 2, PngFormat::rgb, 0xFF102030u);
   const ZipEntry background("graphics/menu/mainmenu.jpg", png);
-  const ZipEntry font("graphics/Melbourne_reg.otf", std::string(3000, 'f'), false);
+  std::ifstream in("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+  const ZipEntry font("graphics/Melbourne_reg.otf", std::string(std::istreambuf_iterator<char>(in), {}), false);
+  const auto holding = [](ZipEntry entry, std::string data) {
+    entry.data = std::move(data);
+    return entry;
+  };
+  // Whole, the two start the game.
+  game.write("graphics.zip", make_zip_bytes({background, font}));
+  ASSERT_EQ(startGameToItsEnd().status, 0);
+  ASSERT_NE(gfx_image_font(), nullptr);
+  ASSERT_NE(gGame->myMenu->imageMenuBackground, nullptr);
+  media_forget_loads();
   const auto damaged = [](ZipEntry entry, bool ZipEntry::*damage) {
     entry.*damage = true;
     return entry;
@@ -333,6 +348,15 @@ TEST_F(StartupTest, AnArchiveWhoseMenuFontOrPictureIsDamagedEndsTheGameWithAMess
          std::string bytes = make_zip_bytes({background, font});
          bytes[0] = 'X';
          return bytes;
+       }},
+      {"a font of a font's signature and no font",
+       [&] { return make_zip_bytes({background, holding(font, "OTTO" + std::string(64, '\xff'))}); }},
+      {"an empty font", [&] { return make_zip_bytes({background, holding(font, "")}); }},
+      {"a menu picture that holds no picture",
+       [&] { return make_zip_bytes({holding(background, std::string(3000, 'x')), font}); }},
+      {"a button picture that is a PNG cut short",
+       [&] {
+         return make_zip_bytes({background, font, ZipEntry("graphics/menu/0.png", png.substr(0, png.size() / 2))});
        }},
   };
   for (const Case& c : cases) {
