@@ -22,9 +22,12 @@
 #include "scene/scene_cyclers.h"
 #include "scene/scene_records.h"
 
-// parseDoc results.
+// parseDoc results: read; not read, for there is no level file; not read,
+// for the file is there but cannot be used (it does not read or parse, is
+// over kXmlMaxFileBytes, or holds no valid SceneInfo).
 inline constexpr int32_t kLevelRead = 0;
 inline constexpr int32_t kLevelNotRead = -1;
+inline constexpr int32_t kLevelUnusable = -2;
 // Parse method results.
 inline constexpr int32_t kRecordStored = 0;
 inline constexpr int32_t kRecordSkipped = -1;
@@ -43,8 +46,8 @@ inline constexpr float kMaxLevelScale = 100.0f;
 
 class TLevel {
 public:
-  // Reads "levels\" + fileName. kLevelRead, or kLevelNotRead with the level
-  // data unchanged.
+  // Reads "levels\" + fileName. kLevelRead, or kLevelNotRead or
+  // kLevelUnusable with the level data unchanged.
   int32_t parseDoc(const std::string& fileName);
 
   // One record each, written at the kind's fill cursor (parseSceneInfo into
@@ -115,3 +118,7 @@ private:
 
 // The level file name of a location: "level" + id + ".xml".
 std::string levelFileName(int32_t id);
+// The level file of a location as the player finds it in the game folder:
+// "levels/" and levelFileName(id), each name in its case on disk where one
+// matches (platform/files.h), else as written.
+std::string levelFileOnDisk(int32_t id);

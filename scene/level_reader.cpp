@@ -1,4 +1,5 @@
 #include "logic/game_ids.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text.h"
 #include "scene/level.h"
@@ -10,6 +11,14 @@ constexpr const char* kLevelFolder = "levels\\";
 
 std::string levelFileName(int32_t id) { return "level" + txt_from_int(id) + ".xml"; }
 
+std::string levelFileOnDisk(int32_t id) {
+  // The resolved path ends in the folder's and the file's names.
+  const std::string resolved = io_resolve_path(kLevelFolder + levelFileName(id));
+  const size_t file = resolved.rfind('/');
+  const size_t folder = file == 0 || file == std::string::npos ? std::string::npos : resolved.rfind('/', file - 1);
+  return folder == std::string::npos ? resolved : resolved.substr(folder + 1);
+}
+
 int32_t TLevel::parseDoc(const std::string& fileName) {
   const std::string path = kLevelFolder + fileName;
   bool tooLarge = false;
@@ -18,13 +27,14 @@ int32_t TLevel::parseDoc(const std::string& fileName) {
     io_print("Document not parsed successfully.");
     if (tooLarge) io_print("file too large");
     io_print("level file not read: " + path);
-    return kLevelNotRead;
+    // The document tells no missing file from one that does not parse.
+    return io_file_type(path) == kFileTypeFile ? kLevelUnusable : kLevelNotRead;
   }
   const TxmlNode root = doc->getRootElement();
   if (root.isNull()) {
     io_print("empty document");
     io_print("level file not read: " + path);
-    return kLevelNotRead;
+    return kLevelUnusable;
   }
   // Sound: read into a fresh level, taken over only when the whole file was
   // read, so a damaged file leaves the current location as it is.
@@ -35,7 +45,7 @@ int32_t TLevel::parseDoc(const std::string& fileName) {
   if (!fresh.readDocument(root)) {
     io_print("no valid SceneInfo");
     io_print("level file not read: " + path);
-    return kLevelNotRead;
+    return kLevelUnusable;
   }
   fresh.levelPath_.clear();
   fresh.hasSceneInfo_ = false;

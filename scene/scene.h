@@ -8,8 +8,8 @@
 // - entering a location under full fade cover: nextScene(id); when it gives
 //   kLevelRead, TGame::prepareScene(id, visits) (which may mark objects with
 //   setMustBeFound) and finishLoadingTheScene. When nextScene gives
-//   kLevelNotRead nothing of the scene changed and the player stays where
-//   they are.
+//   kLevelNotRead or kLevelUnusable nothing of the scene changed and the
+//   player stays where they are.
 // - every play frame in a location: updateScene(t) (only while no fade
 //   runs) and drawScene(t); in a hidden-object location (kSceneTypeHiddenObject) also
 //   checkIfHoSceneIsFinished while no fade runs.
@@ -71,7 +71,8 @@ public:
   // 1 when no hidden object is both chosen and still visible.
   int32_t checkIfHoSceneIsFinished();
   // Reads location `id`'s level file and swaps the location's overlays.
-  // kLevelRead, or kLevelNotRead with the scene unchanged.
+  // kLevelRead, or parseDoc's kLevelNotRead or kLevelUnusable with the scene
+  // unchanged.
   int32_t nextScene(int32_t id);
   // Chooses the objects to find (hidden-object locations), then loadScene.
   int32_t finishLoadingTheScene();

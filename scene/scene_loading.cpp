@@ -86,7 +86,8 @@ int32_t TScene::nextScene(int32_t id) {
   // A level that cannot be read keeps the whole location as it is, overlays
   // included, so the scene never shows one location's pictures with another's
   // rules.
-  if (parseDoc(levelFileName(id)) != kLevelRead) return kLevelNotRead;
+  const int32_t read = parseDoc(levelFileName(id));
+  if (read != kLevelRead) return read;
   unloadSceneGraphics();
   loadSceneGraphics(id);
   return kLevelRead;

@@ -4,10 +4,12 @@
 #include "logic/game_logic.h"
 #include "platform/gfx.h"
 #include "platform/log.h"
+#include "platform/message_box.h"
 #include "platform/text.h"
 #include "scene/scene.h"
 #include "shell/game.h"
 #include "shell/globals.h"
+#include "shell/location_not_loaded.h"
 #include "shell/minigame_dispatch.h"
 #include "state/fade.h"
 #include "state/game_globals.h"
@@ -59,8 +61,13 @@ bool TGame::loadFadeTarget() {
     // with the model still naming the location on screen, and runs no entry
     // rules; recording the requested id with the old location's data would
     // put the player in a place whose hotspots and rules do not match.
-    if (myScene->nextScene(id) != kLevelRead) {
+    const int32_t read = myScene->nextScene(id);
+    if (read != kLevelRead) {
       io_print("location " + txt_from_int(id) + " not entered: its level file was not read");
+      // Sound: a level file that is there but cannot be used is told each
+      // time the way is tried; otherwise the way would only fade and come
+      // back, and the player would not know the game folder is damaged.
+      if (read == kLevelUnusable) sys_show_error_box(gAppTitle, locationNotLoadedText(id));
       return false;
     }
     prepareScene(id, gGameLogic->logicScene[id].sceneVisited);

@@ -15,6 +15,7 @@
 #include "scene/scene.h"
 #include "shell/game.h"
 #include "shell/globals.h"
+#include "shell/location_not_loaded.h"
 #include "shell/minigame_dispatch.h"
 #include "state/fade.h"
 #include "state/game_globals.h"
@@ -25,7 +26,6 @@
 
 namespace {
 constexpr const char* kSaveNotLoadedText = "Der Spielstand konnte nicht geladen werden.";
-constexpr const char* kLocationNotLoadedText = "Der Ort konnte nicht geladen werden: ";
 
 std::string profileSavePath() { return gSettings->saveFilePath(gProfile->playerName); }
 
@@ -33,9 +33,8 @@ std::string profileSavePath() { return gSettings->saveFilePath(gProfile->playerN
 // and the menu stays. Playing on would leave no location on screen, and the
 // next autosave would write a game that can never be continued.
 void reportFirstLocationNotRead(int32_t id) {
-  const std::string file = "levels\\" + levelFileName(id);
-  io_print("game not set up: level file not read: " + file);
-  sys_show_error_box(gAppTitle, kLocationNotLoadedText + file);
+  io_print("game not set up: level file not read: levels\\" + levelFileName(id));
+  sys_show_error_box(gAppTitle, locationNotLoadedText(id));
 }
 
 // Sound: a save that no load accepts, or one the menu could not continue (its

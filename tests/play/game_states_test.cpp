@@ -5,6 +5,7 @@
 #include "play_fixture.h"
 #include "shell/step_recorder.h"
 #include "state/save_game.h"
+#include "support/error_box_watch.h"
 #include "support/odd_files.h"
 
 namespace {
@@ -219,6 +220,30 @@ TEST_F(GameStatesTest, ALocationThatCannotBeReadKeepsTheMenu) {
   EXPECT_EQ(gGameLogic, model);
   EXPECT_TRUE(gGameLogic->logicScene.empty());
   EXPECT_TRUE(printedLine("game not set up: level file not read: levels\\level0.xml"));
+}
+
+// The box of a game that cannot be set up names the start location's level
+// file as the player finds it in the game folder, missing or not.
+TEST_F(GameStatesTest, TheBoxOfAStartLocationNotReadNamesItsFileAsOnDisk) {
+  ErrorBoxWatch watch;
+  testing::internal::CaptureStderr();
+  writeSave(50);
+  menuChoosesPlay();
+  frame();
+  game.write("levels/level0.xml", "<Level><SceneInfo>");
+  menuChoosesNewGame();
+  frame();
+  std::filesystem::rename(game.file("levels"), game.file("Levels"));
+  std::filesystem::rename(game.file("Levels/level0.xml"), game.file("Levels/LEVEL0.xml"));
+  menuChoosesNewGame();
+  frame();
+  testing::internal::GetCapturedStderr();
+  ASSERT_EQ(watch.boxes.size(), 3u);
+  EXPECT_EQ(watch.boxes[0].text, "Der Ort konnte nicht geladen werden: levels/level50.xml");
+  EXPECT_EQ(watch.boxes[1].text, "Der Ort konnte nicht geladen werden: levels/level0.xml");
+  EXPECT_EQ(watch.boxes[2].text, "Der Ort konnte nicht geladen werden: Levels/LEVEL0.xml");
+  EXPECT_EQ(gGameState, kStateMenu);
+  EXPECT_EQ(printedCount("game not set up: level file not read: levels\\level0.xml"), 2) << "the log as before";
 }
 
 TEST_F(GameStatesTest, ANewGameSetsAnUnreadableSaveAside) {

@@ -69,7 +69,9 @@ TEST(LevelFileSize, AFileOverTheCapKeepsThePreviousLevelAndSaysWhy) {
     TLevel level;
     ASSERT_EQ(level.parseDoc(levelFileName(1)), kLevelRead);
     LogCapture log;
-    ASSERT_EQ(level.parseDoc(levelFileName(9)), c.read ? kLevelRead : kLevelNotRead);
+    // A file that is there but not read cannot be used; a missing one is not read.
+    const bool there = std::filesystem::exists(folder.dir().file(kLevel9));
+    ASSERT_EQ(level.parseDoc(levelFileName(9)), c.read ? kLevelRead : there ? kLevelUnusable : kLevelNotRead);
     if (c.read) {
       EXPECT_EQ(level.sceneID, 9);
       EXPECT_EQ(level.backgroundImageName, "nine.jpg");

@@ -26,6 +26,14 @@ TEST_F(LevelReader, FileNameOfALocation) {
   EXPECT_EQ(levelFileName(85), "level85.xml");
 }
 
+// For the player: the level file with the names in their case on disk.
+TEST_F(LevelReader, TheLevelFileIsNamedAsItIsFoundOnDisk) {
+  EXPECT_EQ(levelFileOnDisk(4), "levels/level4.xml") << "missing: as written";
+  folder.dir().write("Levels/Level5.XML", "");
+  EXPECT_EQ(levelFileOnDisk(5), "Levels/Level5.XML");
+  EXPECT_EQ(levelFileOnDisk(6), "Levels/level6.xml");
+}
+
 TEST_F(LevelReader, SceneInfoOnlyGivesEmptyArrays) {
   folder.write(3, sceneInfo(3, 3, "12", "house.jpg", "hall"));
   TLevel level;
@@ -43,11 +51,13 @@ TEST_F(LevelReader, SceneInfoOnlyGivesEmptyArrays) {
 }
 
 // A level that cannot be read leaves the level data exactly as it was and
-// reports the failure; the log names the file.
+// reports the failure, telling a missing file from one that is there but
+// cannot be used; the log names the file.
 struct FailedLevelCase {
   const char* what;
   std::string bytes;  // empty: no file at all
   const char* logLine;
+  int32_t result = kLevelUnusable;
 };
 
 class LevelReaderFailure : public LevelReader, public ::testing::WithParamInterface<FailedLevelCase> {};
@@ -59,7 +69,7 @@ TEST_P(LevelReaderFailure, KeepsThePreviousLevel) {
   TLevel level;
   ASSERT_EQ(read(level, 1), kLevelRead);
   LogCapture log;
-  EXPECT_EQ(read(level, 9), kLevelNotRead);
+  EXPECT_EQ(read(level, 9), GetParam().result);
   EXPECT_TRUE(log.contains(GetParam().logLine));
   EXPECT_TRUE(log.contains("levels\\level9.xml"));
   EXPECT_EQ(level.sceneID, 1);
@@ -76,7 +86,7 @@ TEST_P(LevelReaderFailure, KeepsThePreviousLevel) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelReaderFailure,
     ::testing::Values(
-        FailedLevelCase{"missing", "", "Document not parsed successfully."},
+        FailedLevelCase{"missing", "", "Document not parsed successfully.", kLevelNotRead},
         FailedLevelCase{"malformed", "<Level><SceneInfo><Id>9</Id></Level>", "Document not parsed successfully."},
         FailedLevelCase{"entity declared", "<!DOCTYPE Level [<!ENTITY n \"9\">]><Level>" + sceneInfo(9) + "</Level>",
                         "Document not parsed successfully."},
@@ -137,7 +147,7 @@ TEST_F(LevelReader, ADoctypeThatDeclaresAnAttributeDefaultIsRefused) {
   ASSERT_NE(implied, std::string::npos);
   folder.writeRaw(0, bytes.replace(implied, 8, "\"1\""));
   TLevel level;
-  EXPECT_EQ(read(level, 0), kLevelNotRead);
+  EXPECT_EQ(read(level, 0), kLevelUnusable);
 }
 
 TEST_F(LevelReader, LastSceneInfoCountsAndItsMissingFieldsAreEmpty) {
@@ -457,7 +467,7 @@ TEST_F(LevelReader, SceneInfoRanges) {
   for (size_t i = 0; i < cases.size(); ++i) {
     folder.write(30, cases[i].info);
     TLevel level;
-    EXPECT_EQ(read(level, 30), cases[i].read ? kLevelRead : kLevelNotRead) << cases[i].info;
+    EXPECT_EQ(read(level, 30), cases[i].read ? kLevelRead : kLevelUnusable) << cases[i].info;
   }
   // A way back is kept as written, "null" as -1; one outside the locations
   // leads nowhere (the time crystal checks it).

@@ -184,7 +184,7 @@ TEST_F(SceneLoading, ALevelThatCannotBeReadKeepsTheWholeLocation) {
   scene.anim[0] = std::make_shared<TAnimation>();
   scene.imageLogicFlag[3] = picture("overlay", 1, 1);
   LogCapture log;
-  EXPECT_EQ(scene.nextScene(25), kLevelNotRead);
+  EXPECT_EQ(scene.nextScene(25), kLevelUnusable);
   EXPECT_EQ(scene.nextScene(86), kLevelNotRead);  // no such file either
   EXPECT_TRUE(log.contains("Document not parsed successfully."));
   EXPECT_TRUE(log.contains("levels\\level25.xml"));

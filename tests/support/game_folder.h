@@ -23,6 +23,19 @@ inline constexpr const char* kGameFolderMissing = "the game folder is written by
 
 // In SetUp or a test body: without the game folder GLIMMER_GAME_DIR the test
 // skips itself, and under CI=true it fails instead.
+// Copies the generated game folder's data (every entry but the programs
+// built into it) into `folder`, a test's own game folder, so that the test
+// may damage the copy.
+inline void copy_game_folder(const std::string& folder) {
+  namespace fs = std::filesystem;
+  for (const fs::directory_entry& entry : fs::directory_iterator(GLIMMER_GAME_DIR)) {
+    const bool program = entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
+    if (!program)
+      fs::copy(entry.path(), fs::path(folder) / entry.path().filename(),
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+}
+
 #define REQUIRE_GAME_FOLDER()                                  \
   do {                                                         \
     if (!game_folder_written(GLIMMER_GAME_DIR)) {              \
