@@ -118,7 +118,7 @@ public:
   int32_t init();
   // Every picture and both fonts; the profile list's font stays current.
   // kMenuGraphicsDamaged when the font or a picture of the archive is there
-  // but cannot be read (platform/damaged_reads.h), else 0.
+  // but cannot be used (platform/damaged_reads.h), else 0.
   int32_t loadGraphics();
   // Starts reading and decoding what loadGraphics loads, in the background.
   static void preloadGraphics();

@@ -28,9 +28,9 @@ void checkFocus() {
 }
 
 namespace {
-// Sound: a picture whose archive entry is damaged draws nothing, as one the
-// archive lacks, and only the log would tell: the player is told once a run,
-// and the game goes on.
+// Sound: a picture whose archive entry is damaged, or holds no picture,
+// draws nothing, as one the archive lacks, and only the log would tell: the
+// player is told once a run, and the game goes on.
 void tellOfDamagedPictures() {
   if (media_take_damaged_reads().empty() || gGame->damagedPicturesTold) return;
   gGame->damagedPicturesTold = 1;

@@ -12,7 +12,8 @@ void checkFocus();
 // One frame: t from the clock, held until the drawing is done (every
 // sys_clock_ms() in between returns t), clear, focus test,
 // gGame->updateGame(t), gGame->drawGame(t), then flip. Then, the first time
-// in the run that pictures were found damaged (platform/damaged_reads.h),
+// in the run that pictures were found there but unusable
+// (platform/damaged_reads.h),
 // a message box says so (picturesNotLoadedText, shell/game_data_check.h).
 void runFrame();
 

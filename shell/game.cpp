@@ -24,8 +24,9 @@ int32_t TGame::initTheMenu() {
   myMenu = std::make_shared<TMenu>();
   myMenu->init();
   // Sound: an archive that opens but whose font or menu pictures are damaged
-  // would leave every screen without text or pictures, the log alone saying
-  // why: the player is told, as for a cut archive, and the game ends.
+  // or hold no font or picture would leave every screen without text or
+  // pictures, the log alone saying why: the player is told, as for a cut
+  // archive, and the game ends.
   if (myMenu->loadGraphics() == kMenuGraphicsDamaged) refuseStart(picturesNotLoadedText());
   gSounds->loadSounds();
   gSounds->loadMenuMusic();
