@@ -12,11 +12,10 @@ constexpr const char* kLevelFolder = "levels\\";
 std::string levelFileName(int32_t id) { return "level" + txt_from_int(id) + ".xml"; }
 
 std::string levelFileOnDisk(int32_t id) {
-  // The resolved path ends in the folder's and the file's names.
+  // The resolved path is absolute and ends in the folder's and the file's
+  // names.
   const std::string resolved = io_resolve_path(kLevelFolder + levelFileName(id));
-  const size_t file = resolved.rfind('/');
-  const size_t folder = file == 0 || file == std::string::npos ? std::string::npos : resolved.rfind('/', file - 1);
-  return folder == std::string::npos ? resolved : resolved.substr(folder + 1);
+  return resolved.substr(resolved.rfind('/', resolved.rfind('/') - 1) + 1);
 }
 
 int32_t TLevel::parseDoc(const std::string& fileName) {
