@@ -24,7 +24,7 @@ packages=(
 if ((tests)); then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    locales  # the text tests build a German numeric locale from its source
+    locales  # the text and locale tests build German locales from their source
     xvfb     # the test of full screen on an X server without a window manager
     libx11-dev  # the probe that reads the window's protocols
   )

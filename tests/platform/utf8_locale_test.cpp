@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 constexpr const char* kUnset = "(unset)";
@@ -102,13 +104,31 @@ bool installed(const char* name) {
   return locale != nullptr;
 }
 
+// Where a row's locale is not installed, it is built from its source (the
+// package locales) into a folder of the test's, which LOCPATH then names.
+const TempDir& builtLocales() {
+  static const TempDir dir;
+  return dir;
+}
+
+bool buildLocale(const std::string& name) {
+  const size_t dot = name.find('.');
+  const std::string command = "localedef -i '" + name.substr(0, dot) + "' -f '" + name.substr(dot + 1) + "' '" +
+                              builtLocales().file(name) + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) return false;
+  setenv("LOCPATH", builtLocales().path().c_str(), 1);
+  return installed(name.c_str());
+}
+
 class Utf8LocaleTable : public testing::TestWithParam<Row> {};
 
 TEST_P(Utf8LocaleTable, SdlIsLeftAUtf8LocaleAndTheGameKeepsC) {
   const Row& row = GetParam();
-  if (row.needs && !installed(row.needs)) GTEST_SKIP() << row.needs << " is not installed";
+  if (row.needs && !installed(row.needs) && !buildLocale(row.needs))
+    GTEST_SKIP() << row.needs << " is neither installed nor can localedef build it";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(chooseAndReport(row), testing::ExitedWithCode(0), asRegex(expectedReport(row)));
+  unsetenv("LOCPATH");
 }
 
 constexpr const char* kUtf8 = "UTF-8";
