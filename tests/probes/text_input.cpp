@@ -6,22 +6,17 @@
 //
 // Usage: text_input_probe <name> [as-before]
 
-#include <SDL.h>
-#include <SDL_syswm.h>
 #include <X11/XKBlib.h>
-#include <X11/Xlib.h>
 
 #include <cstdio>
 #include <string>
 
-#include "platform/gfx.h"
 #include "platform/input.h"
-#include "platform/media/media_backend.h"
 #include "platform/text.h"
 #include "platform/utf8_locale.h"
+#include "x11_window.h"
 
 namespace {
-constexpr int kHertz = 60;
 constexpr int kFramesToSettle = 10;
 constexpr KeySym kUnicodeKeySyms = 0x1000000;  // X's keysym of a code point above Latin-1
 
@@ -86,13 +81,10 @@ void typeCharacter(Display* display, Window window, char32_t cp, KeyCode spare, 
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   if (argc < 3 || std::string(argv[2]) != "as-before") sys_use_utf8_locale_for_sdl();
-  gAppTitle = "Glimmerhold";
-  if (gfx_open_display(320, 200, 0, kHertz, 0) != 1) return 3;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(SDL_RenderGetWindow(media_renderer()), &info) || info.subsystem != SDL_SYSWM_X11) return 4;
-  Display* display = info.info.x11.display;
-  const Window window = info.info.x11.window;
+  ProbeWindow probe;
+  if (const int status = openProbeWindow(probe)) return status;
+  Display* display = probe.display;
+  const Window window = probe.window;
   runFrames(kFramesToSettle);
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XSync(display, False);

@@ -7,20 +7,14 @@
 //
 // Usage: window_protocols_probe
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
-
 #include <cstdio>
 #include <string>
 
-#include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/media/box_input.h"
-#include "platform/media/media_backend.h"
+#include "x11_window.h"
 
 namespace {
-constexpr int kHertz = 60;
 
 std::string protocolsOf(Display* display, Window window) {
   Atom* atoms = nullptr;
@@ -52,13 +46,10 @@ void requestClose(Display* display, Window window) {
 }  // namespace
 
 int main() {
-  gAppTitle = "Glimmerhold";
-  if (gfx_open_display(320, 200, 0, kHertz, 0) != 1) return 3;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(SDL_RenderGetWindow(media_renderer()), &info) || info.subsystem != SDL_SYSWM_X11) return 4;
-  Display* display = info.info.x11.display;
-  const Window window = info.info.x11.window;
+  ProbeWindow probe;
+  if (const int status = openProbeWindow(probe)) return status;
+  Display* display = probe.display;
+  const Window window = probe.window;
   std::printf("%s\n", protocolsOf(display, window).c_str());
   requestClose(display, window);
   gfx_flip(kSyncDefault);
