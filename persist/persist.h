@@ -38,7 +38,10 @@ extern int32_t gPersistCompress;  // 0: no compression
 extern int32_t gPersistMaxDepth;  // the XML parser's nesting limit for reading
 
 // Limits of the reader; a real save stays far below them.
-constexpr size_t kPersistMaxDocumentBytes = 4 * 1024 * 1024;
+// Sound: the document cap is that of the level files (kXmlMaxFileBytes), where
+// libxml2 reads any document in about the time of a plain one of its size. It
+// also caps the text of one field.
+constexpr size_t kPersistMaxDocumentBytes = 1024 * 1024;
 constexpr size_t kPersistMaxTextBytes = 4096;      // one string value
 constexpr size_t kPersistMaxArrayElements = 4096;  // one array, all dimensions
 // Objects within objects, refs included: what a document of 256 nested

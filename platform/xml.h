@@ -5,9 +5,11 @@
 // substitution. A DOCTYPE is read as long as it declares no entity (an
 // external DTD it names is never loaded); a document that declares an entity,
 // or refers to one other than the five predefined, is refused. Nesting deeper
-// than libxml2's limit of 256 elements is refused. Character references and
-// the five predefined entities work. libxml2 prints nothing; a document that
-// cannot be read simply gives no document.
+// than libxml2's limit of 256 elements is refused, and so are the counts that
+// would cost libxml2 more than the document's length (platform/core/xml_scan.h:
+// attributes on a tag, values of an enumeration, namespaces in scope).
+// Character references and the five predefined entities work. libxml2 prints
+// nothing; a document that cannot be read simply gives no document.
 
 #include <cstdint>
 #include <memory>
@@ -32,7 +34,10 @@ TxmlParse xml_parse_refusing_doctype(std::string_view bytes, const char* encodin
 constexpr int32_t kXmlElementNode = 1;
 
 // The largest file parseFile reads, and the most bytes GetText returns.
-constexpr int32_t kXmlMaxFileBytes = 4 * 1024 * 1024;
+// Sound: libxml2's name dictionary stops growing at 16,384 buckets, so a file
+// of distinct names costs it more than its length; at this cap, about twice
+// a plain file. No file the game or a tool writes comes near.
+constexpr int32_t kXmlMaxFileBytes = 1024 * 1024;
 constexpr int32_t kXmlMaxTextBytes = 64 * 1024;
 
 // A node of a parsed document, or the null node. A node is valid only while

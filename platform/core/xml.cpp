@@ -6,6 +6,8 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include "platform/core/xml_input.h"
+#include "platform/core/xml_scan.h"
 #include "platform/files.h"
 
 namespace {
@@ -51,18 +53,13 @@ xmlEntityPtr refuseEntity(void* context, const xmlChar*) {
 }
 void refuseReference(void* context, const xmlChar*) { refuse(context); }
 
-// Sound: an attribute default (a value or #FIXED) is applied by the parser to
-// every start tag of its element, at a cost that grows with the square of the
-// defaults: a small file could stall the game for hours. The level reader
-// reads no attributes, so a DOCTYPE that declares a default is refused; the
-// parser registers defaults whatever this handler does, so it stops at once.
-// A declaration without a default is dropped unregistered: the document's
-// own registry rescans an element's attributes for each new ID, again at a
-// cost that grows with the square of their count.
-void refuseAttributeDefault(void* context, const xmlChar*, const xmlChar*, int, int, const xmlChar* defaultValue,
-                            xmlEnumerationPtr tree) {
+// An attribute declaration (one with a default never reaches the parser, see
+// xml_scan) is dropped unregistered: the document's own registry rescans an
+// element's attributes for each new ID, at a cost that grows with the square
+// of their count.
+void dropAttributeDeclaration(void*, const xmlChar*, const xmlChar*, int, int, const xmlChar*,
+                              xmlEnumerationPtr tree) {
   xmlFreeEnumeration(tree);  // a handler owns the enumeration
-  if (defaultValue) refuse(context);
 }
 
 // Sound: the parser's messages (validity errors among them, which
@@ -103,6 +100,19 @@ TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctyp
   TxmlParse result;
   xmlInitParser();
   const QuietParse quiet;
+  // The parser reads the very characters the scan has counted.
+  std::string decoded;
+  std::string_view text;
+  if (!xml_input_utf8(bytes, encoding, decoded, text)) return result;
+  switch (xml_scan(text, doctypeRead)) {
+    case TxmlScan::Read:
+      break;
+    case TxmlScan::Refused:
+      return result;
+    case TxmlScan::Doctype:
+      result.refused = true;
+      return result;
+  }
   ParserContext parser;
   if (!parser.ctxt || !parser.ctxt->sax) return result;
   ParseGuard guard;
@@ -115,10 +125,10 @@ TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctyp
     sax->getEntity = refuseEntity;
     sax->getParameterEntity = refuseEntity;
     sax->reference = refuseReference;
-    sax->attributeDecl = refuseAttributeDefault;
+    sax->attributeDecl = dropAttributeDeclaration;
   }
   parser.ctxt->_private = &guard;
-  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, bytes.data(), static_cast<int>(bytes.size()), nullptr, encoding,
+  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
                                     kParseOptions);
   parser.ctxt->_private = nullptr;
   if (doc) {

@@ -1,0 +1,111 @@
+#include "platform/core/xml_input.h"
+
+#include <libxml/encoding.h>
+#include <libxml/tree.h>
+
+#include <cctype>
+
+#include "platform/core/xml_declaration.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool sameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+bool utf8Name(std::string_view name) { return sameName(name, "UTF-8") || sameName(name, "UTF8"); }
+bool utf16Name(std::string_view name) { return sameName(name, "UTF-16") || sameName(name, "UTF16"); }
+
+// The handler the parser takes for an encoding's name, closed at the end.
+class Handler {
+public:
+  explicit Handler(xmlCharEncodingHandlerPtr handler) : handler_(handler) {}
+  explicit Handler(std::string_view name) : handler_(xmlFindCharEncodingHandler(std::string(name).c_str())) {}
+  ~Handler() {
+    if (handler_) xmlCharEncCloseFunc(handler_);
+  }
+  Handler(const Handler&) = delete;
+  Handler& operator=(const Handler&) = delete;
+  xmlCharEncodingHandlerPtr get() const { return handler_; }
+
+  // `bytes` decoded and appended to `out`. An incomplete character at the
+  // end is left out, as the parser leaves it unread; false for bytes that
+  // are invalid in the encoding.
+  bool decode(std::string_view bytes, std::string& out) const {
+    if (!handler_) return false;
+    xmlBufferPtr in = xmlBufferCreateSize(bytes.size() + 1);
+    xmlBufferPtr decoded = xmlBufferCreateSize(2 * bytes.size() + 16);
+    bool ok = in && decoded && xmlBufferAdd(in, reinterpret_cast<const xmlChar*>(bytes.data()),
+                                            static_cast<int>(bytes.size())) == 0;
+    while (ok && xmlBufferLength(in) > 0) {
+      const int written = xmlCharEncInFunc(handler_, decoded, in);
+      if (written < 0) ok = false;
+      if (written <= 0) break;
+    }
+    if (ok) out.append(reinterpret_cast<const char*>(xmlBufferContent(decoded)), xmlBufferLength(decoded));
+    if (in) xmlBufferFree(in);
+    if (decoded) xmlBufferFree(decoded);
+    return ok;
+  }
+
+private:
+  xmlCharEncodingHandlerPtr handler_;
+};
+
+// UTF-16 as the parser takes it, by its byte order mark or the first two
+// characters "<?"; the mark is left out.
+bool utf16(std::string_view bytes, xmlCharEncoding order, std::string& storage, std::string_view& text) {
+  const Handler handler(xmlGetCharEncodingHandler(order));
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) bytes.remove_prefix(2);
+  if (!handler.decode(bytes, storage)) return false;
+  text = storage;
+  // The declaration may name UTF-8 or UTF-16 (the parser keeps the order
+  // it found), or the very encoding found; any other would switch the
+  // parser to it in mid-text.
+  const TxmlDeclaration declaration = xml_declaration(text);
+  if (!declaration.wellFormed || declaration.encoding.empty() || utf8Name(declaration.encoding) ||
+      utf16Name(declaration.encoding)) {
+    return true;
+  }
+  return Handler(declaration.encoding).get() == handler.get();
+}
+
+}  // namespace
+
+bool xml_input_utf8(std::string_view bytes, const char* encoding, std::string& storage, std::string_view& text) {
+  storage.clear();
+  if (encoding && !utf8Name(encoding)) {
+    if (!Handler(encoding).decode(bytes, storage)) return false;
+    text = storage;
+    return true;
+  }
+  if (encoding) {
+    text = bytes.starts_with(kUtf8Bom) ? bytes.substr(kUtf8Bom.size()) : bytes;
+    return true;
+  }
+  const auto starts = [&](std::string_view prefix) { return bytes.starts_with(prefix); };
+  using namespace std::string_view_literals;
+  if (starts("\0\0\0<"sv) || starts("<\0\0\0"sv) || starts("\0\0<\0"sv) || starts("\0<\0\0"sv) ||
+      starts("\x4C\x6F\xA7\x94"sv)) {
+    return false;
+  }
+  if (starts("<\0?\0"sv) || starts("\xFF\xFE"sv)) return utf16(bytes, XML_CHAR_ENCODING_UTF16LE, storage, text);
+  if (starts("\0<\0?"sv) || starts("\xFE\xFF"sv)) return utf16(bytes, XML_CHAR_ENCODING_UTF16BE, storage, text);
+  if (starts(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+  text = bytes;
+  // Text that starts in ASCII: the parser reads on in the encoding the
+  // declaration names from the quote that closes its name.
+  const TxmlDeclaration declaration = xml_declaration(bytes);
+  if (!declaration.present || declaration.encoding.empty() || utf8Name(declaration.encoding)) return true;
+  if (utf16Name(declaration.encoding)) return false;  // the parser refuses UTF-16 named in ASCII
+  const Handler handler(declaration.encoding);
+  storage.assign(bytes.substr(0, declaration.encodingEnd));
+  if (!handler.decode(bytes.substr(declaration.encodingEnd), storage)) return false;
+  text = storage;
+  return true;
+}
