@@ -239,8 +239,9 @@ private:
   }
 
   bool doctype() {
-    i_ += 9;  // "<!DOCTYPE"
-    if (!blanks() || !name()) return false;
+    i_ += 9;  // "<!DOCTYPE", which the parser lets its name follow at once
+    blanks();
+    if (!name()) return false;
     if (blanks() && (at("SYSTEM") || at("PUBLIC"))) {
       if (!externalId(false)) return false;
       blanks();

@@ -20,3 +20,79 @@ std::string id_declarations_level(int ids, bool inOneList) {
   bytes += "]>\n<Level/>\n";
   return bytes;
 }
+
+namespace {
+
+// What the form puts on the root's start tag, in a DOCTYPE and in the root.
+struct FormParts {
+  std::string rootAttributes;
+  std::string doctype;
+  std::string content;
+};
+
+FormParts formParts(CostlyForm form, int count) {
+  FormParts parts;
+  const auto values = [count](const char* prefix) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i ? "|" : "") + std::string(prefix) + std::to_string(i);
+    return list;
+  };
+  switch (form) {
+    case CostlyForm::Attributes:
+      for (int i = 0; i < count; ++i) parts.rootAttributes += " a" + std::to_string(i) + "=\"\"";
+      break;
+    case CostlyForm::NamespaceAttributes:
+      for (int i = 0; i < count; ++i) parts.rootAttributes += " xmlns:p" + std::to_string(i) + "=\"u\"";
+      break;
+    case CostlyForm::Enumeration:
+      parts.doctype = "<!ATTLIST H a (" + values("v") + ") #IMPLIED>";
+      break;
+    case CostlyForm::NotationEnumeration:
+      parts.doctype = "<!ATTLIST H a NOTATION (" + values("n") + ") #IMPLIED>";
+      break;
+    case CostlyForm::NestedNamespaces: {
+      std::string closing;
+      for (int declared = 0; declared < count;) {
+        parts.content += "<N";
+        for (int k = 0; k < 4 && declared < count; ++k, ++declared) {
+          parts.content += " xmlns:p" + std::to_string(declared) + "=\"u\"";
+        }
+        parts.content += ">";
+        closing += "</N>";
+      }
+      parts.content += "<H/>" + closing;
+      break;
+    }
+    case CostlyForm::DistinctNames:
+      for (int i = 0; i < count; ++i) parts.content += "<e" + std::to_string(i) + "/>";
+      break;
+  }
+  return parts;
+}
+
+std::string document(const std::string& root, const FormParts& parts, const std::string& inside) {
+  std::string bytes = "<?xml version=\"1.0\"?>\n";
+  if (!parts.doctype.empty()) bytes += "<!DOCTYPE " + root + " [\n" + parts.doctype + "\n]>\n";
+  return bytes + "<" + root + parts.rootAttributes + ">" + inside + parts.content + "</" + root + ">\n";
+}
+
+}  // namespace
+
+std::string costly_level(CostlyForm form, int count, int padding) {
+  std::string inside;
+  for (int i = 0; i < padding; ++i) inside += "<H/>";
+  return document("Level", formParts(form, count), inside);
+}
+
+std::string costly_save(CostlyForm form, int count) {
+  FormParts parts = formParts(form, count);
+  const std::string object = "<String" + parts.rootAttributes + ">s</String>";
+  parts.rootAttributes = " ver=\"5\"";
+  return document("bmo", parts, object);
+}
+
+std::string utf16_of(const std::string& ascii, bool bigEndian) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return bytes;
+}
