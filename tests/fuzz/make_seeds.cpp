@@ -159,6 +159,14 @@ void levels(const fs::path& game) {
   put("level", "attribute_defaults.xml", attribute_defaults_level(1000, 20000));
   // Read without registering the IDs; registering them took seconds.
   put("level", "id_declarations.xml", id_declarations_level(2000, false));
+  // Each refused one past its bound, before the parser compares pairs.
+  put("level", "attributes_past_bound.xml", costly_level(CostlyForm::Attributes, 257));
+  put("level", "enumeration_past_bound.xml", costly_level(CostlyForm::Enumeration, 257));
+  put("level", "notation_enumeration_past_bound.xml", costly_level(CostlyForm::NotationEnumeration, 257));
+  put("level", "namespaces_past_bound_utf16.xml", utf16_of(costly_level(CostlyForm::NestedNamespaces, 257)));
+  // Read at its bound.
+  put("level", "namespace_attributes_at_bound_utf16.xml",
+      utf16_of(costly_level(CostlyForm::NamespaceAttributes, 256), true));
 }
 
 void saves() {
@@ -166,6 +174,8 @@ void saves() {
   model.createNewGame();
   put("save", "new_game.bmo", gameLogicToSaveText(model));
   put("save", "empty_root.bmo", "<?xml version=\"1.0\"?>\n<bmo ver=\"5\"></bmo>\n");
+  put("save", "attributes_past_bound.bmo", costly_save(CostlyForm::Attributes, 257));
+  put("save", "namespaces_past_bound_utf16.bmo", utf16_of(costly_save(CostlyForm::NestedNamespaces, 257)));
   put("settings", "defaults.txt", "1\r\n8\r\n6\r\n");
   put("settings", "window_quiet.txt", "0\n0\n10\nextra\n");
   put("settings", "signs.txt", "-$7F\r\n+%101\r\n 12x\r\n");

@@ -62,6 +62,9 @@ TEST(GameSaveFile, OversizedFileIsRefusedUnread) {
   TempDir dir;
   dir.write("saveBig.bmo", std::string(kPersistMaxDocumentBytes + 1, ' '));
   EXPECT_EQ(loadGameLogicFile(dir.file("saveBig.bmo")).reason, "document too large");
+  // The cap of the level files, 1 MiB.
+  dir.write("saveBig.bmo", std::string((1u << 20) + 1, ' '));
+  EXPECT_EQ(loadGameLogicFile(dir.file("saveBig.bmo")).reason, "document too large");
 }
 
 TEST(GameSaveFile, UnreadableSaveIsSetAside) {

@@ -37,6 +37,9 @@ std::vector<SizeCase> sizeCases() {
   return {
       {"at the cap", [](const LevelFolder& f) { f.writeRaw(9, levelOfSize(kXmlMaxFileBytes)); }, true, false},
       {"one byte over", [](const LevelFolder& f) { f.writeRaw(9, levelOfSize(kXmlMaxFileBytes + 1u)); }, false, true},
+      // Sound: the cap is 1 MiB, where a file of distinct names costs the
+      // parser about as much as a plain one.
+      {"one byte over 1 MiB", [](const LevelFolder& f) { f.writeRaw(9, levelOfSize((1u << 20) + 1)); }, false, true},
       {"500 GB, sparse",
        [](const LevelFolder& f) {
          f.writeRaw(9, levelOfSize(1000));
