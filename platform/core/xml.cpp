@@ -94,7 +94,10 @@ struct ParserContext {
 
 // Safe options only: never NOENT, DTDLOAD, DTDATTR, XINCLUDE or HUGE; not
 // NOBLANKS either, since field values keep their white space.
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// Sound: NODICT: the tree does not keep short texts in the parser's name
+// dictionary, which would cost the square of their count (xml_scan bounds
+// the names it keeps).
+constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NODICT;
 
 TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctypeRead) {
   TxmlParse result;

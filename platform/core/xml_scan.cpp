@@ -1,5 +1,6 @@
 #include "platform/core/xml_scan.h"
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,7 @@ private:
   // The open elements: each name and the namespaces it declares.
   std::vector<std::pair<std::string_view, int>> open_;
   int inScope_ = 0;
+  std::unordered_set<std::string_view> names_;
 
   char cur() const { return i_ < s_.size() ? s_[i_] : '\0'; }
   bool at(std::string_view word) const { return s_.substr(i_).starts_with(word); }
@@ -141,7 +143,12 @@ private:
     i_ += length;
     while (i_ < s_.size() && nameChar(codePoint(length))) i_ += length;
     name_ = s_.substr(from, i_ - from);
-    return name_.size() <= kMaxNameBytes;
+    return name_.size() <= kMaxNameBytes && (token || known(name_));
+  }
+  // Counts a name (or namespace URI) the parser keeps in its dictionary.
+  bool known(std::string_view name) {
+    names_.insert(name);
+    return names_.size() <= kXmlMaxDistinctNames;
   }
   // A literal in quotes whose characters `accept` takes.
   bool quoted(bool (*accept)(char)) {
@@ -221,11 +228,14 @@ private:
         return inScope_ <= kXmlMaxNamespacesInScope;
       }
       if (!spaced || !name()) return false;
-      if (name_ == "xmlns" || name_.starts_with("xmlns:")) ++namespaces;
+      const bool declaration = name_ == "xmlns" || name_.starts_with("xmlns:");
+      if (declaration) ++namespaces;
       blanks();
       if (!eat("=")) return false;
       blanks();
+      const size_t value = i_ + 1;
       if (!quoted(notLt) || ++attributes > kXmlMaxAttributes) return false;
+      if (declaration && !known(s_.substr(value, i_ - 1 - value))) return false;
     }
   }
   bool endTag() {

@@ -13,6 +13,11 @@
 constexpr int kXmlMaxAttributes = 256;        // on one start tag, namespace declarations counted
 constexpr int kXmlMaxEnumerationValues = 256;  // in one (a|b|...) or NOTATION (...)
 constexpr int kXmlMaxNamespacesInScope = 256;  // declared on an element and its ancestors
+// Sound: the parser keeps each name in a dictionary that stops growing at a
+// few thousand buckets, so its cost grows with the square of the distinct
+// names (and namespace URIs) of a document: at the size cap, five times that
+// of a plain file. A level or save has a few dozen.
+constexpr size_t kXmlMaxDistinctNames = 32768;
 
 enum class TxmlScan {
   Read,     // the parser may read it

@@ -44,10 +44,17 @@ void BM_PlainLevelUtf16(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainLevelUtf16)->Unit(benchmark::kMillisecond);
 
-void BM_DistinctNamesLevel(benchmark::State& state) {
-  readLevel(state, atTheCap([](int n) { return costly_level(CostlyForm::DistinctNames, n); }), true);
+// The most distinct names that are read (32,768, "Level" and "H" among
+// them), padded to the cap.
+void BM_DistinctNamesAtTheBound(benchmark::State& state) {
+  readLevel(state, atTheCap([](int n) { return costly_level(CostlyForm::DistinctNames, 32766, n); }), true);
 }
-BENCHMARK(BM_DistinctNamesLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistinctNamesAtTheBound)->Unit(benchmark::kMillisecond);
+
+void BM_DistinctTextsLevel(benchmark::State& state) {
+  readLevel(state, atTheCap([](int n) { return costly_level(CostlyForm::DistinctTexts, n); }), true);
+}
+BENCHMARK(BM_DistinctTextsLevel)->Unit(benchmark::kMillisecond);
 
 // Each refused form: the construct as large as the cap lets it be.
 void BM_RefusedLevel(benchmark::State& state, CostlyForm form, bool utf16) {
@@ -66,6 +73,9 @@ BENCHMARK_CAPTURE(BM_RefusedLevel, EnumerationUtf16, CostlyForm::Enumeration, tr
 BENCHMARK_CAPTURE(BM_RefusedLevel, NotationEnumeration, CostlyForm::NotationEnumeration, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RefusedLevel, NestedNamespaces, CostlyForm::NestedNamespaces, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RefusedLevel, DistinctNames, CostlyForm::DistinctNames, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RefusedLevel, DistinctNamesUtf16, CostlyForm::DistinctNames, true)
     ->Unit(benchmark::kMillisecond);
 
 // The most namespaces in scope that are read (256), over elements that fill

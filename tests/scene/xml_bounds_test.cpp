@@ -61,16 +61,20 @@ std::string saveOutcome(const std::string& bytes) {
 struct Bound {
   const char* what;
   CostlyForm form;
-  int bound;
+  int levelBound;  // the count of the form that is read, one more is refused
+  int saveBound;
   const char* saveRefusal;  // what the save reader says past the bound
 };
 
+// Distinct names: 32,768, the root's and the form's ("Level"; "bmo",
+// "ver", "String") among them.
 const std::vector<Bound> kBounds = {
-    {"attributes on one tag", CostlyForm::Attributes, 256, "not well-formed XML"},
-    {"namespace declarations on one tag", CostlyForm::NamespaceAttributes, 256, "not well-formed XML"},
-    {"values of an enumeration", CostlyForm::Enumeration, 256, "document has a DOCTYPE"},
-    {"values of a NOTATION enumeration", CostlyForm::NotationEnumeration, 256, "document has a DOCTYPE"},
-    {"namespaces in scope", CostlyForm::NestedNamespaces, 256, "not well-formed XML"},
+    {"attributes on one tag", CostlyForm::Attributes, 256, 256, "not well-formed XML"},
+    {"namespace declarations on one tag", CostlyForm::NamespaceAttributes, 256, 256, "not well-formed XML"},
+    {"values of an enumeration", CostlyForm::Enumeration, 256, 256, "document has a DOCTYPE"},
+    {"values of a NOTATION enumeration", CostlyForm::NotationEnumeration, 256, 256, "document has a DOCTYPE"},
+    {"namespaces in scope", CostlyForm::NestedNamespaces, 256, 256, "not well-formed XML"},
+    {"distinct names", CostlyForm::DistinctNames, 32767, 32765, "not well-formed XML"},
 };
 
 // Sound: each form is read up to its bound and refused past it, in every
@@ -79,13 +83,13 @@ TEST(XmlBounds, EachFormIsReadUpToItsBoundAndRefusedPastIt) {
   for (const Bound& b : kBounds) {
     for (Encoding encoding : {Encoding::Utf8, Encoding::Utf16LittleEndian, Encoding::Utf16BigEndian}) {
       const std::string where = std::string(b.what) + " in " + nameOf(encoding);
-      EXPECT_TRUE(levelReads(encoded(costly_level(b.form, b.bound), encoding))) << where;
-      EXPECT_FALSE(levelReads(encoded(costly_level(b.form, b.bound + 1), encoding))) << where;
+      EXPECT_TRUE(levelReads(encoded(costly_level(b.form, b.levelBound), encoding))) << where;
+      EXPECT_FALSE(levelReads(encoded(costly_level(b.form, b.levelBound + 1), encoding))) << where;
       const bool doctype = b.form == CostlyForm::Enumeration || b.form == CostlyForm::NotationEnumeration;
-      EXPECT_EQ(saveOutcome(encoded(costly_save(b.form, b.bound), encoding)),
+      EXPECT_EQ(saveOutcome(encoded(costly_save(b.form, b.saveBound), encoding)),
                 doctype ? "document has a DOCTYPE" : "read")
           << where;
-      EXPECT_EQ(saveOutcome(encoded(costly_save(b.form, b.bound + 1), encoding)), b.saveRefusal) << where;
+      EXPECT_EQ(saveOutcome(encoded(costly_save(b.form, b.saveBound + 1), encoding)), b.saveRefusal) << where;
     }
   }
 }
@@ -132,6 +136,16 @@ TEST(XmlBounds, LongTextCommentsCdataAndInstructionsAreRead) {
   for (Encoding encoding : {Encoding::Utf8, Encoding::Utf16LittleEndian, Encoding::Utf16BigEndian}) {
     EXPECT_TRUE(levelReads(encoded(level, encoding))) << nameOf(encoding);
   }
+}
+
+// Short texts, each its own, are read: the tree does not keep them in the
+// parser's dictionary of names.
+TEST(XmlBounds, ManyDistinctShortTextsAreRead) {
+  const auto doc = TxmlDoc::parseBytes(costly_level(CostlyForm::DistinctTexts, 100000));
+  ASSERT_TRUE(doc);
+  const std::vector<TxmlNode> texts = doc->getRootElement().getChildren(kXmlElementNode);
+  ASSERT_EQ(texts.size(), 100000u);
+  EXPECT_EQ(texts[63].GetText(), "bba");
 }
 
 // UTF-16 whose code units hold the bytes of quotes, '<', '=' and '>' (as

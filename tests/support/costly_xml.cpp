@@ -66,6 +66,17 @@ FormParts formParts(CostlyForm form, int count) {
     case CostlyForm::DistinctNames:
       for (int i = 0; i < count; ++i) parts.content += "<e" + std::to_string(i) + "/>";
       break;
+    case CostlyForm::DistinctTexts: {
+      static constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+      for (int i = 0; i < count; ++i) {
+        parts.content += "<H>";
+        for (int k = 0, rest = i; k < 3; ++k, rest /= static_cast<int>(kLetters.size())) {
+          parts.content += kLetters[static_cast<size_t>(rest) % kLetters.size()];
+        }
+        parts.content += "</H>";
+      }
+      break;
+    }
   }
   return parts;
 }

@@ -23,6 +23,7 @@ enum class CostlyForm {
   NotationEnumeration,  // a NOTATION enumeration of `count` values
   NestedNamespaces,     // nested elements declaring 4 namespaces each, `count` in scope at the deepest
   DistinctNames,        // `count` elements, each of its own name
+  DistinctTexts,        // `count` elements, each with its own text of three letters
 };
 
 // A level file of that form (root Level, plus `padding` empty H elements).
