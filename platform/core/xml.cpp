@@ -96,8 +96,9 @@ struct ParserContext {
 // NOBLANKS either, since field values keep their white space.
 // Sound: NODICT: the tree does not keep short texts in the parser's name
 // dictionary, which would cost the square of their count (xml_scan bounds
-// the names it keeps).
-constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NODICT;
+// the names it keeps). IGNORE_ENC: the text is UTF-8 already.
+constexpr int kParseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NODICT | XML_PARSE_IGNORE_ENC;
 
 TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctypeRead) {
   TxmlParse result;
@@ -131,7 +132,7 @@ TxmlParse parseGuarded(std::string_view bytes, const char* encoding, bool doctyp
     sax->attributeDecl = dropAttributeDeclaration;
   }
   parser.ctxt->_private = &guard;
-  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, text.data(), static_cast<int>(text.size()), nullptr, "UTF-8",
+  xmlDocPtr doc = xmlCtxtReadMemory(parser.ctxt, text.data(), static_cast<int>(text.size()), nullptr, nullptr,
                                     kParseOptions);
   parser.ctxt->_private = nullptr;
   if (doc) {

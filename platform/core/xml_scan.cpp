@@ -101,6 +101,7 @@ private:
   std::vector<std::pair<std::string_view, int>> open_;
   int inScope_ = 0;
   std::unordered_set<std::string_view> names_;
+  std::string_view lastKnown_;
 
   char cur() const { return i_ < s_.size() ? s_[i_] : '\0'; }
   bool at(std::string_view word) const { return s_.substr(i_).starts_with(word); }
@@ -147,6 +148,8 @@ private:
   }
   // Counts a name (or namespace URI) the parser keeps in its dictionary.
   bool known(std::string_view name) {
+    if (name == lastKnown_) return true;
+    lastKnown_ = name;
     names_.insert(name);
     return names_.size() <= kXmlMaxDistinctNames;
   }
