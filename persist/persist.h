@@ -15,7 +15,8 @@
 //
 // Limits of both readers: the document's size, a nesting of gPersistMaxDepth
 // elements, the length of one string and of one array, the depth of objects
-// within objects (kPersistMaxObjectDepth), and no DOCTYPE. Text
+// within objects (kPersistMaxObjectDepth), the counts the XML reader bounds
+// (platform/xml.h), and no DOCTYPE. Text
 // that is not well-formed XML, nests too deep or holds no object gives no
 // object (lastError says why); other breaches and a document that does not
 // fit its classes throw TPersistException.

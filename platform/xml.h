@@ -7,7 +7,8 @@
 // or refers to one other than the five predefined, is refused. Nesting deeper
 // than libxml2's limit of 256 elements is refused, and so are the counts that
 // would cost libxml2 more than the document's length (platform/core/xml_scan.h:
-// attributes on a tag, values of an enumeration, namespaces in scope).
+// attributes on a tag, values of an enumeration, namespaces in scope, distinct
+// names).
 // Character references and the five predefined entities work. libxml2 prints
 // nothing; a document that cannot be read simply gives no document.
 
@@ -23,7 +24,8 @@ struct _xmlNode;
 // The parse of the save files: safe options only, and a DOCTYPE stops the
 // parser before its internal subset (TxmlDoc reads one that declares no
 // entity). The tree is the caller's (xmlFreeDoc); it is null when `refused`
-// (a DOCTYPE) or the text is not well-formed.
+// (a DOCTYPE) or the text is not well-formed, which includes a text past the
+// counts that TxmlDoc refuses too.
 struct TxmlParse {
   _xmlDoc* doc = nullptr;
   bool refused = false;

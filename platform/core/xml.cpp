@@ -24,8 +24,9 @@ void refuse(void* context) {
   xmlStopParser(parser);
 }
 
-// Sound: a save file never has a DOCTYPE: the parser stops at it, before its
-// internal subset is read, and the document is refused. A level file's
+// Sound: a save file never has a DOCTYPE: the scan stops at it (xml_scan),
+// and so would the parser, before its internal subset is read; the document
+// is refused. A level file's
 // DOCTYPE is read (editors and XML tools write one that declares nothing);
 // an external DTD it names is never loaded.
 void readOrRefuseDoctype(void* context, const xmlChar* name, const xmlChar* externalId, const xmlChar* systemId) {

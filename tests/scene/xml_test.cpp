@@ -75,6 +75,9 @@ TEST(Xml, RefusedDocuments) {
       "<!DOCTYPE r [<!ATTLIST f a CDATA #FIXED \"x\">]><r/>",
       "<!DOCTYPE r [<!ATTLIST f a (x|y) \"x\">]><r/>",
       "<!DOCTYPE r [<!ATTLIST f a CDATA #IMPLIED b NOTATION (n) \"n\">]><r/>",
+      // Also after a fault that silences the handlers (the parser registers
+      // defaults all the same).
+      "<?xml version=\"2.0\"?><!DOCTYPE r [<!ATTLIST f a CDATA \"x\">]><r><f/></r>",
   };
   for (const std::string& bytes : refused) EXPECT_FALSE(TxmlDoc::parseBytes(bytes)) << bytes.substr(0, 60);
 }
@@ -105,7 +108,10 @@ TEST(Xml, ADoctypeThatDeclaresNoEntityIsRead) {
 // A thousand defaults on each of 20,000 elements took the parser seconds,
 // and far more under the size cap: such a file is refused at once.
 TEST(Xml, ManyAttributeDefaultsAreRefusedWithoutApplyingThem) {
-  EXPECT_FALSE(TxmlDoc::parseBytes(attribute_defaults_level(1000, 20000)));
+  const std::string level = attribute_defaults_level(1000, 20000);
+  EXPECT_FALSE(TxmlDoc::parseBytes(level));
+  // After a fault that silences the handlers (14 s when the parser read it).
+  EXPECT_FALSE(TxmlDoc::parseBytes("<?xml version=\"2.0\"?>" + level.substr(level.find('\n'))));
 }
 
 // Each new ID declaration of an element was checked against all its others,
