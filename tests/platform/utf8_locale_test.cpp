@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -111,13 +112,17 @@ const TempDir& builtLocales() {
   return dir;
 }
 
+// The row's process finds it there (asking here, with LOCPATH set, would
+// leak in the C library).
 bool buildLocale(const std::string& name) {
+  static std::set<std::string> built;
   const size_t dot = name.find('.');
   const std::string command = "localedef -i '" + name.substr(0, dot) + "' -f '" + name.substr(dot + 1) + "' '" +
                               builtLocales().file(name) + "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) return false;
+  if (!built.contains(name) && std::system(command.c_str()) != 0) return false;
+  built.insert(name);
   setenv("LOCPATH", builtLocales().path().c_str(), 1);
-  return installed(name.c_str());
+  return true;
 }
 
 class Utf8LocaleTable : public testing::TestWithParam<Row> {};
