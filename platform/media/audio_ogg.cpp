@@ -137,10 +137,23 @@ std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string 
     why = "file too large";
     return nullptr;
   }
-  if (ogg_count_parts(bytes, kMaxParts) > kMaxParts) {
+  const OggParts parts = ogg_count_parts(bytes, kMaxParts);
+  if (parts.count > kMaxParts) {
     why = "more than 16 chained parts";
     return nullptr;
   }
+  // Sound: libvorbisfile searches damage, and garbage full of capture
+  // patterns, again from farther back as it steps back over it to find the
+  // last page of a part, at every play: a crafted megabyte takes seconds. A
+  // file whose search would cost more than about twice checksumming it is
+  // not opened.
+  if (parts.tooCostly) {
+    why = "damage too costly to search";
+    return nullptr;
+  }
+  // Sound: it looks for the last page from the end, so bytes after it (junk
+  // appended, a cut page) would cost as much at every play; they are left out.
+  bytes.resize(parts.end);
   auto shared = std::make_shared<const std::string>(std::move(bytes));
   TVorbisFile vf(shared);
   if (!vf.Open()) {

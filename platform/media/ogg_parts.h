@@ -4,12 +4,24 @@
 #include <cstddef>
 #include <string>
 
+struct OggParts {
+  size_t count = 0;        // pages marked as the first page of a stream
+  size_t end = 0;          // where the bytes a decoder is to be given end
+  bool tooCostly = false;  // libogg's search would cost too much
+};
+
 // The pages of `bytes` marked as the first page of a stream, counted while
-// no more than `limit` are found (a result past `limit` means "more"). The
+// no more than `limit` are found (a count past `limit` means "more"). The
 // pages are walked by their lengths without decoding, each taken whole and
 // with its checksum right, as libogg takes a page. Where bytes do not form
-// such a page (damage, garbage between parts), libogg searches on for the
-// next capture pattern and could find parts there; from that point the walk
-// trusts no length and counts every capture marked as a first page: never
-// fewer parts than a decoder could find, in time linear in the size.
-size_t ogg_count_parts(const std::string& bytes, size_t limit);
+// such a page (damage, garbage between parts), libogg searches on at every
+// capture pattern, checksumming each page it claims, and could find parts
+// there: so does the walk, counting every capture marked as a first page,
+// up to the next whole page with its checksum right, and from there it walks
+// by lengths again. On the way it adds up what libogg's search costs and how
+// often libvorbisfile would repeat it over each stretch as it steps back to
+// find the page before a point; where that passes about twice the size in
+// checksummed bytes, the walk stops with `tooCostly`. Bytes past `end` (no
+// whole page starts there, and no search before it needs them) are better
+// not given to a decoder. In time linear in the size.
+OggParts ogg_count_parts(const std::string& bytes, size_t limit);

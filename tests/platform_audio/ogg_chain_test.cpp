@@ -1,8 +1,9 @@
 // Chained Ogg Vorbis streams (files joined end to end): the parts play from
 // the first, in order, until a part changes the rate or has other than one or
 // two channels; the stated length counts the parts that play. A file of more
-// than 16 parts is not opened. Some parts are FFmpeg's
-// (tests/fixtures/sounds/ogg/).
+// than 16 parts is not opened, nor one whose damage the decoder would search
+// at too great a cost; bytes after the last page are not given to it. Some
+// parts are FFmpeg's (tests/fixtures/sounds/ogg/).
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/media/audio_sound_data.h"
@@ -20,12 +23,14 @@
 
 namespace {
 std::atomic<bool> seekFails{false};
+std::atomic<ogg_int64_t> openedSize{-1};  // of the stream of the last decoder that seeked
 }  // namespace
 
 // The library's seek; while `seekFails` is set, a seek to the first byte
 // fails (the library's own seek on opening goes past the headers).
 extern "C" int ov_raw_seek(OggVorbis_File* vf, ogg_int64_t pos) {
   static const auto seek = reinterpret_cast<decltype(&ov_raw_seek)>(dlsym(RTLD_NEXT, "ov_raw_seek"));
+  openedSize = vf->end;
   return seekFails && pos == 0 ? OV_EREAD : seek(vf, pos);
 }
 
@@ -206,6 +211,150 @@ TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
     }
     ASSERT_NE(sound, nullptr) << why;
     EXPECT_TRUE(readAll(*sound) == playedAlone(1, c.parts));
+  }
+}
+
+// The offsets of the pages of a whole file, walked by their lengths.
+std::vector<size_t> pageStarts(const std::string& ogg) {
+  std::vector<size_t> starts;
+  for (size_t at = 0; at < ogg.size();) {
+    starts.push_back(at);
+    const auto segments = static_cast<unsigned char>(ogg[at + 26]);
+    size_t length = 27 + segments;
+    for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(ogg[at + 27 + i]);
+    at += length;
+  }
+  return starts;
+}
+
+// `unit` repeated to `bytes` bytes or a little more.
+std::string repeated(const std::string& unit, size_t bytes) {
+  std::string all;
+  while (all.size() < bytes) all += unit;
+  return all;
+}
+
+// Random bytes with no capture pattern.
+std::string junk(size_t bytes) {
+  std::string all;
+  uint32_t x = 12345;
+  while (all.size() < bytes) {
+    x = x * 1103515245u + 12345u;
+    all += static_cast<char>(x >> 23);
+  }
+  for (size_t at = all.find("OggS"); at != std::string::npos; at = all.find("OggS", at)) all[at] = 'o';
+  return all;
+}
+
+// A capture pattern every 27 bytes, each header's fields all 0xFF but its
+// type: its segment table is the headers after it, so that every capture
+// claims a page of some 59,000 bytes over the next ones.
+std::string denseCaptures(bool firstOfStream, size_t bytes) {
+  std::string header = "OggS";
+  header += static_cast<char>(0xFF);
+  header += static_cast<char>(firstOfStream ? 0xFF : 0xFD);
+  header += std::string(21, static_cast<char>(0xFF));
+  return repeated(header, bytes);
+}
+
+// Garbage full of capture patterns costs libogg's search the length of every
+// page it claims, again at each step libvorbisfile takes back over it: at
+// every play, seconds for a megabyte. Such a file is refused; its first
+// pages, where marked, count as parts.
+TEST(OggChain, GarbageFullOfCapturePatternsIsRefused) {
+  const std::string first = part(22050, 1, 300, 1);
+  const std::string second = part(22050, 1, 300, 2);
+  const std::string tenSeconds = part(44100, 2, 441000, 1);
+  const size_t lastPage = pageStarts(tenSeconds).back();
+  const std::string overlapping = repeated(pageHeader(false, 255, 1), 256 << 10);
+  const std::string dense = denseCaptures(false, 256 << 10);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* why;
+  } cases[] = {
+      {"dense captures after a part", first + dense, "damage too costly to search"},
+      {"dense captures between parts", first + dense + second, "damage too costly to search"},
+      {"dense captures before a part's last page",
+       tenSeconds.substr(0, lastPage) + dense + tenSeconds.substr(lastPage), "damage too costly to search"},
+      {"dense captures before the first part", dense + first, "damage too costly to search"},
+      {"overlapping pages of 255 full segments after a part", first + overlapping, "damage too costly to search"},
+      {"overlapping pages between parts", first + overlapping + second, "damage too costly to search"},
+      {"empty pages every 27 bytes after a part", first + repeated(pageHeader(false, 0, 1), 1 << 20),
+       "damage too costly to search"},
+      {"a megabyte of 'O' between parts", first + std::string(1 << 20, 'O') + second, "damage too costly to search"},
+      {"dense first pages after a part", first + denseCaptures(true, 256 << 10), "more than 16 chained parts"},
+      {"overlapping first pages after a part", first + repeated(pageHeader(true, 255, 1), 256 << 10),
+       "more than 16 chained parts"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_EQ(snd_decode_ogg("sounds\\chain.ogg", c.bytes, why), nullptr);
+    EXPECT_EQ(why, c.why);
+  }
+}
+
+// Files damaged as files are: what played before plays, whole or up to the
+// damage.
+TEST(OggChain, DamagedFilesPlayAsBefore) {
+  const std::string tenSeconds = part(44100, 2, 441000, 1);
+  const std::vector<size_t> pages = pageStarts(tenSeconds);
+  ASSERT_GE(pages.size(), 6u);
+  const size_t middle = pages[4];
+  const size_t last = pages.back();
+  std::string flipped = tenSeconds;
+  for (size_t at = middle + 200; at < middle + 210; ++at) flipped[at] = static_cast<char>(~flipped[at]);
+  const std::string withoutMiddle = tenSeconds.substr(0, middle) + tenSeconds.substr(pages[5]);
+  const std::string joined = fixture_bytes("sounds/ogg/first_44k.ogg") + fixture_bytes("sounds/ogg/second_44k.ogg");
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string playsAs;  // a file that plays the same
+  } cases[] = {
+      {"bytes flipped in a middle page", flipped, withoutMiddle},
+      {"cut inside its last page", tenSeconds.substr(0, last + 500), tenSeconds.substr(0, last)},
+      {"cut inside a page header", tenSeconds.substr(0, last + 20), tenSeconds.substr(0, last)},
+      {"a megabyte of junk appended", tenSeconds + junk(1 << 20), tenSeconds},
+      {"a megabyte of zeros inside",
+       tenSeconds.substr(0, middle) + std::string(1 << 20, '\0') + tenSeconds.substr(middle), tenSeconds},
+      {"joined by cat", joined, joined},
+      {"joined by cat, junk appended", joined + junk(100000), joined},
+      {"joined by cat, junk between", joined.substr(0, 4768) + junk(100000) + joined.substr(4768), joined},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    const auto sound = snd_decode_ogg("sounds\\chain.ogg", c.bytes, why);
+    ASSERT_NE(sound, nullptr) << why;
+    const auto same = decode(c.playsAs);
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(sound->Frames(), same->Frames());
+    EXPECT_TRUE(readAll(*sound) == readAll(*same));
+  }
+}
+
+TEST(OggChain, BytesAfterTheLastPageAreNotGivenToTheDecoder) {
+  const std::string whole = part(22050, 1, 3000, 1);
+  const std::string cut = part(22050, 1, 3000, 2);
+  const size_t lastOfCut = pageStarts(cut).back();
+  const struct {
+    const char* what;
+    std::string bytes;
+    size_t given;
+  } cases[] = {
+      {"junk appended", whole + junk(300000), whole.size()},
+      {"a cut page", whole + cut.substr(0, lastOfCut + 100), whole.size() + lastOfCut},
+      {"nothing after", whole, whole.size()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto sound = decode(c.bytes);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(openedSize, static_cast<ogg_int64_t>(c.given));
+    openedSize = -1;
+    EXPECT_NE(sound->OpenReader(), nullptr);  // every play the same
+    EXPECT_EQ(openedSize, static_cast<ogg_int64_t>(c.given));
   }
 }
 
