@@ -83,7 +83,7 @@ struct Search {
 
 OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
   const std::string_view view(bytes);
-  const uint64_t budget = 2 * uint64_t{view.size()} + (uint64_t{1} << 22);
+  const uint64_t budget = 2 * uint64_t{view.size()} + (uint64_t{1} << 20);
   OggParts walk;
   uint64_t spent = 0;
   bool pageBefore = false;
@@ -98,22 +98,21 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
       const size_t start = at;
       for (size_t p = start;;) {
         search.cost += kStopCost;
+        bool whole = false;
         if (capturedAt(view, p)) {
           if (p != start && firstPageAt(view, p) && ++walk.count > limit) return walk;
           length = claimedLength(view, p);
           search.reach = std::max(search.reach, p + length);
-          search.cost += kCaptureCost;
-          if (length <= view.size() - p) {
-            search.cost += length;
-            if (spent + search.cost > budget) {
-              walk.tooCostly = true;
-              return walk;
-            }
-            if (p != start && checksumRight(view, p, length)) {
-              search.found = p;
-              break;
-            }
-          }
+          whole = length <= view.size() - p;
+          search.cost += kCaptureCost + (whole ? length : 0);
+        }
+        if (spent + search.cost > budget) {
+          walk.tooCostly = true;
+          return walk;
+        }
+        if (whole && p != start && checksumRight(view, p, length)) {
+          search.found = p;
+          break;
         }
         const void* next = std::memchr(view.data() + p + 1, 'O', view.size() - p - 1);
         if (!next) break;

@@ -1,11 +1,14 @@
 // Opening a reader of a chained Ogg file of 16 tiny parts, the most a file
 // may have, against one part of about the same length; loading each, with a
-// file of 17 parts, which is refused before it is opened; and the count of
-// parts through a file out of step after its first part.
+// file of 17 parts, which is refused before it is opened; the count of parts
+// through a file out of step after its first part; and loading files of
+// 1 MiB with garbage full of capture patterns, refused, against a plain
+// file of 1 MiB.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,5 +100,103 @@ void BM_OggCountPartsOutOfStep(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes.size());
 }
 BENCHMARK(BM_OggCountPartsOutOfStep)->Unit(benchmark::kMicrosecond);
+
+// A tone with noise at 44,100 Hz, stereo, of as many bytes as `target`,
+// give or take a page.
+std::string plainOfLength(size_t target) {
+  const auto noisy = [](int32_t frames) {
+    std::vector<float> samples(2 * static_cast<size_t>(frames));
+    uint32_t x = 1;
+    for (float& sample : samples) {
+      x = x * 1103515245u + 12345u;
+      sample = 0.3f * (static_cast<float>(x >> 9) / 8388608.0f - 1.0f);
+    }
+    return encode_ogg(44100, 2, samples, 1);
+  };
+  int32_t frames = 44100;
+  std::string bytes = noisy(frames);
+  for (int round = 0; round < 3; ++round) {
+    frames = static_cast<int32_t>(static_cast<double>(frames) * static_cast<double>(target) /
+                                  static_cast<double>(bytes.size()));
+    bytes = noisy(frames);
+  }
+  return bytes;
+}
+
+std::string repeated(const std::string& unit, size_t bytes) {
+  std::string all;
+  while (all.size() < bytes) all += unit;
+  return all;
+}
+
+// Headers of fields all 0xFF but the type (no first page), each claiming a
+// page of some 59,000 bytes over the ones after it.
+std::string denseCaptures(size_t bytes) {
+  std::string header = "OggS\xFF\xFD";
+  header += std::string(21, '\xFF');
+  return repeated(header, bytes);
+}
+
+// A header claiming 255 full segments, over the ones after it.
+std::string overlappingPages(size_t bytes) {
+  std::string header = "OggS";
+  header += std::string(22, '\0');
+  header += '\xFF';
+  header += std::string(255, '\xFF');
+  return repeated(header, bytes);
+}
+
+std::string randomJunk(size_t bytes) {
+  std::string all;
+  uint32_t x = 7;
+  while (all.size() < bytes) {
+    x = x * 1103515245u + 12345u;
+    all += static_cast<char>(x >> 23);
+  }
+  return all;
+}
+
+constexpr size_t kMegabyte = 1u << 20;
+
+struct Megabyte {
+  const char* what;
+  std::string bytes;
+};
+
+const std::vector<Megabyte>& megabytes() {
+  static const std::vector<Megabyte> files = [] {
+    const std::string first = tone(kPartFrames, 1);
+    const std::string second = tone(kPartFrames, 2);
+    const size_t garbage = kMegabyte - first.size() - second.size();
+    return std::vector<Megabyte>{
+        {"plain", plainOfLength(kMegabyte)},
+        {"dense captures after a part", first + denseCaptures(garbage)},
+        {"dense captures between parts", first + denseCaptures(garbage) + second},
+        {"overlapping pages after a part", first + overlappingPages(garbage)},
+        {"'O' between parts", first + std::string(garbage, 'O') + second},
+        {"junk appended (loads)", first + randomJunk(garbage)},
+    };
+  }();
+  return files;
+}
+
+// Argument: the file of megabytes(), each loaded or refused.
+void BM_OggLoadMegabyte(benchmark::State& state) {
+  const Megabyte& file = megabytes()[static_cast<size_t>(state.range(0))];
+  for (auto _ : state) benchmark::DoNotOptimize(load(file.bytes));
+  state.SetLabel(std::string(file.what) + (load(file.bytes) ? ", loaded" : ", refused"));
+  state.counters["bytes"] = static_cast<double>(file.bytes.size());
+}
+BENCHMARK(BM_OggLoadMegabyte)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// Each play of the files that load: a decoder opened over the bytes.
+void BM_OggOpenReaderMegabyte(benchmark::State& state) {
+  const Megabyte& file = megabytes()[static_cast<size_t>(state.range(0))];
+  const auto sound = load(file.bytes);
+  if (!sound) throw std::runtime_error("the benchmark's sound did not load");
+  for (auto _ : state) benchmark::DoNotOptimize(sound->OpenReader());
+  state.SetLabel(file.what);
+}
+BENCHMARK(BM_OggOpenReaderMegabyte)->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
