@@ -23,7 +23,7 @@ constexpr uint64_t kStopCost = 32;
 constexpr uint64_t kCaptureCost = 128;
 constexpr uint64_t kBytesPerCost = 8;
 // libvorbisfile looks for the page before a point by reading from this far
-// back up to the point, then again from twice as far back, and so on.
+// back up to the point, then again from a step farther back, and so on.
 constexpr size_t kBackStep = 65536;
 
 bool capturedAt(std::string_view bytes, size_t at) {
@@ -83,7 +83,7 @@ struct Search {
 
 OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
   const std::string_view view(bytes);
-  const uint64_t budget = 2 * uint64_t{view.size()} + (uint64_t{1} << 20);
+  const uint64_t budget = 2 * uint64_t{view.size()} + (uint64_t{1} << 20);  // in bytes checksummed
   OggParts walk;
   uint64_t spent = 0;
   bool pageBefore = false;

@@ -20,8 +20,8 @@ struct OggParts {
 // up to the next whole page with its checksum right, and from there it walks
 // by lengths again. On the way it adds up what libogg's search costs and how
 // often libvorbisfile would repeat it over each stretch as it steps back to
-// find the page before a point; where that passes about twice the size in
-// checksummed bytes, the walk stops with `tooCostly`. Bytes past `end` (no
-// whole page starts there, and no search before it needs them) are better
-// not given to a decoder. In time linear in the size.
+// find the page before a point; where that passes twice the size and a
+// megabyte in checksummed bytes, the walk stops with `tooCostly`. Bytes past
+// `end` (no whole page starts there, and no search before it needs them)
+// are better not given to a decoder. In time linear in the size.
 OggParts ogg_count_parts(const std::string& bytes, size_t limit);
