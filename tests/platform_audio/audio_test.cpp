@@ -218,6 +218,16 @@ TEST_F(AudioTest, AnOggOfMoreThanSixteenPartsIsNotLoaded) {
   EXPECT_EQ(printed, std::vector<std::string>{"sound not loaded: sounds\\seventeen.ogg (more than 16 chained parts)"});
 }
 
+// A part, then capture patterns every 27 bytes, each claiming a page over
+// the ones after it: too costly for the decoder to search, a sound not loaded.
+TEST_F(AudioTest, AnOggOfGarbageFullOfCapturePatternsIsNotLoaded) {
+  std::string ogg = encode_ogg(22050, 1, std::vector<float>(300, 0.1f), 1);
+  const std::string capture = "OggS\xFF\xFD" + std::string(21, '\xFF');
+  for (int i = 0; i < 2500; ++i) ogg += capture;
+  EXPECT_EQ(load("garbage.ogg", ogg), nullptr);
+  EXPECT_EQ(printed, std::vector<std::string>{"sound not loaded: sounds\\garbage.ogg (damage too costly to search)"});
+}
+
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndGivesAnInertChannel) {
   EXPECT_EQ(snd_load_sound("sounds\\nothere.ogg", 0), nullptr);
   EXPECT_EQ(snd_load_sound("sounds\\nothere.ogg", 0), nullptr);
