@@ -25,6 +25,12 @@ constexpr int64_t kMaxSeconds = 3 * 60 * 60;
 // overflow the stack. Files joined by tools have a few parts; a file of more
 // than this is not opened.
 constexpr size_t kMaxParts = 16;
+// Sound: to find where a part ends, libvorbisfile steps back from its end a
+// page at a time over pages of other streams multiplexed with it, reading
+// 64 KiB back at each step, at every play: a megabyte of tiny pages takes
+// seconds. Sound files have no other stream, or a small one (a skeleton of a
+// few pages); a file with more pages of other streams than this is not opened.
+constexpr size_t kMaxForeignPages = 8;
 
 size_t streamRead(void* buffer, size_t size, size_t count, void* source) {
   if (size == 0) return 0;
@@ -149,6 +155,10 @@ std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string 
   // not opened.
   if (parts.tooCostly) {
     why = "damage too costly to search";
+    return nullptr;
+  }
+  if (parts.foreign > kMaxForeignPages) {
+    why = "more than 8 pages of other streams";
     return nullptr;
   }
   // Sound: it looks for the last page from the end, so bytes after it (junk

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 constexpr size_t kFixedHeader = 27;  // up to the segment count
@@ -32,6 +33,15 @@ bool capturedAt(std::string_view bytes, size_t at) {
 
 bool firstPageAt(std::string_view bytes, size_t at) {
   return (static_cast<unsigned char>(bytes[at + kTypeAt]) & kFirstPage) != 0;
+}
+
+// Whether the page at `at` of `length` bytes begins a Vorbis stream: its
+// body starts with the identification header.
+bool vorbisFirstPageAt(std::string_view bytes, size_t at, size_t length) {
+  constexpr std::string_view kIdentification("\x01vorbis", 7);
+  const size_t body = kFixedHeader + static_cast<unsigned char>(bytes[at + kSegmentsAt]);
+  return firstPageAt(bytes, at) && length - body >= kIdentification.size() &&
+         bytes.compare(at + body, kIdentification.size(), kIdentification) == 0;
 }
 
 uint32_t serialAt(std::string_view bytes, size_t at) {
@@ -88,6 +98,7 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
   uint64_t spent = 0;
   bool pageBefore = false;
   uint32_t serialBefore = 0;
+  std::vector<uint32_t> vorbisSerials;
   size_t at = 0;
   while (at < view.size()) {
     size_t length = pageLength(view, at);
@@ -139,6 +150,10 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
     }
     pageBefore = true;
     serialBefore = serialAt(view, at);
+    if (vorbisFirstPageAt(view, at, length))
+      vorbisSerials.push_back(serialBefore);
+    else if (std::find(vorbisSerials.begin(), vorbisSerials.end(), serialBefore) == vorbisSerials.end())
+      ++walk.foreign;
     at += length;
     walk.end = std::max(walk.end, at);
   }

@@ -8,6 +8,7 @@ struct OggParts {
   size_t count = 0;        // pages marked as the first page of a stream
   size_t end = 0;          // where the bytes a decoder is to be given end
   bool tooCostly = false;  // libogg's search would cost too much
+  size_t foreign = 0;      // pages of streams other than a Vorbis part's
 };
 
 // The pages of `bytes` marked as the first page of a stream, counted while
@@ -23,5 +24,8 @@ struct OggParts {
 // find the page before a point; where that passes twice the size and a
 // megabyte in checksummed bytes, the walk stops with `tooCostly`. Bytes past
 // `end` (no whole page starts there, and no search before it needs them)
-// are better not given to a decoder. In time linear in the size.
+// are better not given to a decoder. The pages it walks whose serial is not
+// that of a Vorbis part (one whose first page holds the identification
+// header) are counted in `foreign`, up to where it stops. In time linear in
+// the size.
 OggParts ogg_count_parts(const std::string& bytes, size_t limit);

@@ -2,8 +2,9 @@
 // may have, against one part of about the same length; loading each, with a
 // file of 17 parts, which is refused before it is opened; the count of parts
 // through a file out of step after its first part; and loading files of
-// 1 MiB with garbage full of capture patterns, refused, against a plain
-// file of 1 MiB.
+// 1 MiB with garbage full of capture patterns or tiny pages of another
+// stream, refused, against a plain file of 1 MiB and one with as many pages
+// of another stream as a file may have.
 
 #include <benchmark/benchmark.h>
 
@@ -156,6 +157,29 @@ std::string randomJunk(size_t bytes) {
   return all;
 }
 
+// A stream of serial 99, not Vorbis: a header page, then a page for each of
+// `packets` bytes long.
+std::string otherStream(size_t packets, size_t bytes) {
+  std::vector<std::string> all(packets + 1, std::string(bytes, 'x'));
+  all[0] = "a header";
+  return encode_ogg_pages(99, all);
+}
+
+size_t firstPageLength(const std::string& ogg) {
+  const auto segments = static_cast<unsigned char>(ogg[26]);
+  size_t length = 27 + segments;
+  for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(ogg[27 + i]);
+  return length;
+}
+
+// `vorbis` with `other` multiplexed into it: the first pages side by side,
+// the other's pages after the last Vorbis page.
+std::string multiplexed(const std::string& vorbis, const std::string& other) {
+  const size_t ours = firstPageLength(vorbis);
+  const size_t theirs = firstPageLength(other);
+  return vorbis.substr(0, ours) + other.substr(0, theirs) + vorbis.substr(ours) + other.substr(theirs);
+}
+
 constexpr size_t kMegabyte = 1u << 20;
 
 struct Megabyte {
@@ -175,6 +199,11 @@ const std::vector<Megabyte>& megabytes() {
         {"overlapping pages after a part", first + overlappingPages(garbage)},
         {"'O' between parts", first + std::string(garbage, 'O') + second},
         {"junk appended (loads)", first + randomJunk(garbage)},
+        // Pages of 29 bytes, after the part's.
+        {"tiny pages of another stream", multiplexed(first, otherStream((garbage + second.size()) / 29, 1))},
+        // As many as a file may have, each of 60,000 bytes.
+        {"8 pages of another stream (loads)",
+         multiplexed(plainOfLength(kMegabyte - 7 * 60000), otherStream(7, 60000))},
     };
   }();
   return files;
@@ -187,7 +216,7 @@ void BM_OggLoadMegabyte(benchmark::State& state) {
   state.SetLabel(std::string(file.what) + (load(file.bytes) ? ", loaded" : ", refused"));
   state.counters["bytes"] = static_cast<double>(file.bytes.size());
 }
-BENCHMARK(BM_OggLoadMegabyte)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OggLoadMegabyte)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 // Each play of the files that load: a decoder opened over the bytes.
 void BM_OggOpenReaderMegabyte(benchmark::State& state) {
@@ -197,6 +226,6 @@ void BM_OggOpenReaderMegabyte(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sound->OpenReader());
   state.SetLabel(file.what);
 }
-BENCHMARK(BM_OggOpenReaderMegabyte)->Arg(0)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OggOpenReaderMegabyte)->Arg(0)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -228,6 +228,26 @@ TEST_F(AudioTest, AnOggOfGarbageFullOfCapturePatternsIsNotLoaded) {
   EXPECT_EQ(printed, std::vector<std::string>{"sound not loaded: sounds\\garbage.ogg (damage too costly to search)"});
 }
 
+// A part with a stream of 9 pages of another kind multiplexed into it (its
+// first page beside the part's, the others after): a sound not loaded.
+TEST_F(AudioTest, AnOggWithMoreThanEightPagesOfOtherStreamsIsNotLoaded) {
+  const std::string vorbis = encode_ogg(22050, 1, std::vector<float>(300, 0.1f), 1);
+  const std::string other = encode_ogg_pages(99, std::vector<std::string>(9, "x"));
+  const auto firstPage = [](const std::string& ogg) {
+    const size_t header = 27 + static_cast<size_t>(static_cast<unsigned char>(ogg[26]));
+    size_t length = header;
+    for (size_t i = 27; i < header; ++i) length += static_cast<unsigned char>(ogg[i]);
+    return length;
+  };
+  const size_t ours = firstPage(vorbis);
+  const size_t theirs = firstPage(other);
+  EXPECT_EQ(load("multiplexed.ogg", vorbis.substr(0, ours) + other.substr(0, theirs) + vorbis.substr(ours) +
+                                        other.substr(theirs)),
+            nullptr);
+  EXPECT_EQ(printed,
+            std::vector<std::string>{"sound not loaded: sounds\\multiplexed.ogg (more than 8 pages of other streams)"});
+}
+
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndGivesAnInertChannel) {
   EXPECT_EQ(snd_load_sound("sounds\\nothere.ogg", 0), nullptr);
   EXPECT_EQ(snd_load_sound("sounds\\nothere.ogg", 0), nullptr);

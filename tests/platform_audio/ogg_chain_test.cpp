@@ -2,7 +2,8 @@
 // the first, in order, until a part changes the rate or has other than one or
 // two channels; the stated length counts the parts that play. A file of more
 // than 16 parts is not opened, nor one whose damage the decoder would search
-// at too great a cost; bytes after the last page are not given to it. Some
+// at too great a cost, nor one with more than 8 pages of streams other than
+// its Vorbis parts; bytes after the last page are not given to it. Some
 // parts are FFmpeg's (tests/fixtures/sounds/ogg/).
 
 #include <dlfcn.h>
@@ -292,6 +293,84 @@ TEST(OggChain, GarbageFullOfCapturePatternsIsRefused) {
     std::string why;
     EXPECT_EQ(snd_decode_ogg("sounds\\chain.ogg", c.bytes, why), nullptr);
     EXPECT_EQ(why, c.why);
+  }
+}
+
+// A stream of `serial`, not Vorbis, of `pages` tiny pages.
+std::string otherStream(int serial, size_t pages) {
+  std::vector<std::string> packets(pages, "x");
+  packets[0] = "a header";
+  return encode_ogg_pages(serial, packets);
+}
+
+// `vorbis` with `other` multiplexed into it: the other's first page beside
+// the Vorbis part's, its other pages after the last Vorbis page or, spread,
+// among the Vorbis pages before it.
+std::string multiplexed(const std::string& vorbis, const std::string& other, bool spread = false) {
+  const std::vector<size_t> ours = pageStarts(vorbis);
+  const std::vector<size_t> theirs = pageStarts(other);
+  const auto page = [](const std::string& ogg, const std::vector<size_t>& starts, size_t i) {
+    return ogg.substr(starts[i], (i + 1 < starts.size() ? starts[i + 1] : ogg.size()) - starts[i]);
+  };
+  std::string all = page(vorbis, ours, 0) + page(other, theirs, 0);
+  // Spread: an even share after each Vorbis page but the first and the last.
+  const size_t share = spread ? (theirs.size() - 1 + ours.size() - 3) / (ours.size() - 2) : 0;
+  size_t next = 1;
+  for (size_t i = 1; i < ours.size(); ++i) {
+    all += page(vorbis, ours, i);
+    for (size_t k = 0; i + 1 < ours.size() && k < share && next < theirs.size(); ++k)
+      all += page(other, theirs, next++);
+  }
+  for (; next < theirs.size(); ++next) all += page(other, theirs, next);
+  return all;
+}
+
+// Pages of other streams multiplexed with a part cost libvorbisfile a step
+// back over 64 KiB for each, at every play: a file with more than 8 is
+// refused. A small stream beside the part plays as the part alone.
+TEST(OggChain, AFileWithMoreThanEightPagesOfOtherStreamsIsRefused) {
+  const std::string first = part(22050, 1, 300, 1);
+  const std::string second = part(22050, 1, 300, 2);
+  const std::string tenSeconds = part(44100, 2, 441000, 1);
+  const std::string tiny = otherStream(99, 1000);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"9 pages of another stream", multiplexed(first, otherStream(99, 9))},
+      {"1000 tiny pages after the part's", multiplexed(tenSeconds, tiny)},
+      {"1000 tiny pages among the part's", multiplexed(tenSeconds, tiny, true)},
+      {"two streams of 5 pages", multiplexed(multiplexed(first, otherStream(98, 5)), otherStream(99, 5))},
+      {"1000 tiny pages in the second part", first + multiplexed(second, tiny)},
+      {"1000 tiny pages of a stream with no first page", first + tiny.substr(pageStarts(tiny)[1])},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_EQ(snd_decode_ogg("sounds\\chain.ogg", c.bytes, why), nullptr);
+    EXPECT_EQ(why, "more than 8 pages of other streams");
+  }
+
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string playsAs;
+  } playing[] = {
+      {"a stream of 3 pages", multiplexed(tenSeconds, otherStream(99, 3)), tenSeconds},
+      {"a stream of 8 pages", multiplexed(tenSeconds, otherStream(99, 8)), tenSeconds},
+      {"8 pages among the part's", multiplexed(tenSeconds, otherStream(99, 8), true), tenSeconds},
+      {"a stream of 3 pages in each of two parts",
+       multiplexed(first, otherStream(98, 3)) + multiplexed(second, otherStream(99, 3)), first + second},
+  };
+  for (const auto& c : playing) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    const auto sound = snd_decode_ogg("sounds\\chain.ogg", c.bytes, why);
+    ASSERT_NE(sound, nullptr) << why;
+    const auto same = decode(c.playsAs);
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(sound->Frames(), same->Frames());
+    EXPECT_TRUE(readAll(*sound) == readAll(*same));
   }
 }
 

@@ -93,3 +93,21 @@ std::string encode_ogg(int32_t rate, int32_t channels, const std::vector<float>&
   vorbis_info_clear(&vi);
   return out;
 }
+
+std::string encode_ogg_pages(int serial, const std::vector<std::string>& packets) {
+  ogg_stream_state os;
+  ogg_stream_init(&os, serial);
+  std::string out;
+  for (size_t i = 0; i < packets.size(); ++i) {
+    ogg_packet packet{};
+    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(packets[i].data()));
+    packet.bytes = static_cast<long>(packets[i].size());
+    packet.b_o_s = i == 0;
+    packet.e_o_s = i + 1 == packets.size();
+    packet.packetno = static_cast<ogg_int64_t>(i);
+    ogg_stream_packetin(&os, &packet);
+    append_pages(out, os, true);
+  }
+  ogg_stream_clear(&os);
+  return out;
+}

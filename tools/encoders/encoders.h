@@ -47,6 +47,9 @@ std::string encode_wav(int32_t rate, int32_t channels, int32_t bits, const std::
 // Ogg Vorbis at a fixed quality of samples in -1 ... 1, channels
 // interleaved; `serial` numbers the logical stream.
 std::string encode_ogg(int32_t rate, int32_t channels, const std::vector<float>& samples, int serial = 1);
+// An Ogg stream of `serial` (no Vorbis) with each of `packets` on a page of
+// its own: the first page marked as the stream's first, the last as its last.
+std::string encode_ogg_pages(int serial, const std::vector<std::string>& packets);
 
 struct ZipEntry {
   ZipEntry() = default;
