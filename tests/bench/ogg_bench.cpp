@@ -16,6 +16,7 @@
 
 #include "platform/media/audio_sound_data.h"
 #include "platform/media/ogg_parts.h"
+#include "support/crafted_ogg.h"
 #include "tools/encoders/encoders.h"
 
 namespace {
@@ -124,62 +125,6 @@ std::string plainOfLength(size_t target) {
   return bytes;
 }
 
-std::string repeated(const std::string& unit, size_t bytes) {
-  std::string all;
-  while (all.size() < bytes) all += unit;
-  return all;
-}
-
-// Headers of fields all 0xFF but the type (no first page), each claiming a
-// page of some 59,000 bytes over the ones after it.
-std::string denseCaptures(size_t bytes) {
-  std::string header = "OggS\xFF\xFD";
-  header += std::string(21, '\xFF');
-  return repeated(header, bytes);
-}
-
-// A header claiming 255 full segments, over the ones after it.
-std::string overlappingPages(size_t bytes) {
-  std::string header = "OggS";
-  header += std::string(22, '\0');
-  header += '\xFF';
-  header += std::string(255, '\xFF');
-  return repeated(header, bytes);
-}
-
-std::string randomJunk(size_t bytes) {
-  std::string all;
-  uint32_t x = 7;
-  while (all.size() < bytes) {
-    x = x * 1103515245u + 12345u;
-    all += static_cast<char>(x >> 23);
-  }
-  return all;
-}
-
-// A stream of serial 99, not Vorbis: a header page, then a page for each of
-// `packets` bytes long.
-std::string otherStream(size_t packets, size_t bytes) {
-  std::vector<std::string> all(packets + 1, std::string(bytes, 'x'));
-  all[0] = "a header";
-  return encode_ogg_pages(99, all);
-}
-
-size_t firstPageLength(const std::string& ogg) {
-  const auto segments = static_cast<unsigned char>(ogg[26]);
-  size_t length = 27 + segments;
-  for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(ogg[27 + i]);
-  return length;
-}
-
-// `vorbis` with `other` multiplexed into it: the first pages side by side,
-// the other's pages after the last Vorbis page.
-std::string multiplexed(const std::string& vorbis, const std::string& other) {
-  const size_t ours = firstPageLength(vorbis);
-  const size_t theirs = firstPageLength(other);
-  return vorbis.substr(0, ours) + other.substr(0, theirs) + vorbis.substr(ours) + other.substr(theirs);
-}
-
 constexpr size_t kMegabyte = 1u << 20;
 
 struct Megabyte {
@@ -194,16 +139,17 @@ const std::vector<Megabyte>& megabytes() {
     const size_t garbage = kMegabyte - first.size() - second.size();
     return std::vector<Megabyte>{
         {"plain", plainOfLength(kMegabyte)},
-        {"dense captures after a part", first + denseCaptures(garbage)},
-        {"dense captures between parts", first + denseCaptures(garbage) + second},
-        {"overlapping pages after a part", first + overlappingPages(garbage)},
+        {"dense captures after a part", first + ogg_dense_captures(false, garbage)},
+        {"dense captures between parts", first + ogg_dense_captures(false, garbage) + second},
+        {"overlapping pages after a part", first + ogg_repeated(ogg_page_header(false, 255, 1), garbage)},
         {"'O' between parts", first + std::string(garbage, 'O') + second},
-        {"junk appended (loads)", first + randomJunk(garbage)},
+        {"junk appended (loads)", first + ogg_junk(garbage)},
         // Pages of 29 bytes, after the part's.
-        {"tiny pages of another stream", multiplexed(first, otherStream((garbage + second.size()) / 29, 1))},
+        {"tiny pages of another stream",
+         ogg_multiplexed(first, ogg_other_stream(99, (garbage + second.size()) / 29 + 1))},
         // As many as a file may have, each of 60,000 bytes.
         {"8 pages of another stream (loads)",
-         multiplexed(plainOfLength(kMegabyte - 7 * 60000), otherStream(7, 60000))},
+         ogg_multiplexed(plainOfLength(kMegabyte - 7 * 60000), ogg_other_stream(99, 8, 60000))},
     };
   }();
   return files;

@@ -17,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
 #include "platform/media/preload.h"
+#include "support/crafted_ogg.h"
 #include "support/fixture_files.h"
 #include "support/sound_files.h"
 #include "support/temp_dir.h"
@@ -222,8 +223,7 @@ TEST_F(AudioTest, AnOggOfMoreThanSixteenPartsIsNotLoaded) {
 // the ones after it: too costly for the decoder to search, a sound not loaded.
 TEST_F(AudioTest, AnOggOfGarbageFullOfCapturePatternsIsNotLoaded) {
   std::string ogg = encode_ogg(22050, 1, std::vector<float>(300, 0.1f), 1);
-  const std::string capture = "OggS\xFF\xFD" + std::string(21, '\xFF');
-  for (int i = 0; i < 2500; ++i) ogg += capture;
+  ogg += ogg_dense_captures(false, 2500 * 27);
   EXPECT_EQ(load("garbage.ogg", ogg), nullptr);
   EXPECT_EQ(printed, std::vector<std::string>{"sound not loaded: sounds\\garbage.ogg (damage too costly to search)"});
 }
@@ -232,18 +232,7 @@ TEST_F(AudioTest, AnOggOfGarbageFullOfCapturePatternsIsNotLoaded) {
 // first page beside the part's, the others after): a sound not loaded.
 TEST_F(AudioTest, AnOggWithMoreThanEightPagesOfOtherStreamsIsNotLoaded) {
   const std::string vorbis = encode_ogg(22050, 1, std::vector<float>(300, 0.1f), 1);
-  const std::string other = encode_ogg_pages(99, std::vector<std::string>(9, "x"));
-  const auto firstPage = [](const std::string& ogg) {
-    const size_t header = 27 + static_cast<size_t>(static_cast<unsigned char>(ogg[26]));
-    size_t length = header;
-    for (size_t i = 27; i < header; ++i) length += static_cast<unsigned char>(ogg[i]);
-    return length;
-  };
-  const size_t ours = firstPage(vorbis);
-  const size_t theirs = firstPage(other);
-  EXPECT_EQ(load("multiplexed.ogg", vorbis.substr(0, ours) + other.substr(0, theirs) + vorbis.substr(ours) +
-                                        other.substr(theirs)),
-            nullptr);
+  EXPECT_EQ(load("multiplexed.ogg", ogg_multiplexed(vorbis, ogg_other_stream(99, 9))), nullptr);
   EXPECT_EQ(printed,
             std::vector<std::string>{"sound not loaded: sounds\\multiplexed.ogg (more than 8 pages of other streams)"});
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/media/audio_sound_data.h"
+#include "support/crafted_ogg.h"
 #include "support/fixture_files.h"
 #include "support/sound_reading.h"
 #include "tools/encoders/encoders.h"
@@ -49,6 +50,17 @@ std::shared_ptr<TSoundData> decode(const std::string& bytes) {
 }
 
 std::vector<float> readAll(const TSoundData& sound) { return read_all_frames(sound, 333); }
+
+// `bytes` load and play every sample of `playsAs`, and as many.
+void expectPlaysAs(const std::string& bytes, const std::string& playsAs) {
+  std::string why;
+  const auto sound = snd_decode_ogg("sounds\\chain.ogg", bytes, why);
+  ASSERT_NE(sound, nullptr) << why;
+  const auto same = decode(playsAs);
+  ASSERT_NE(same, nullptr);
+  EXPECT_EQ(sound->Frames(), same->Frames());
+  EXPECT_TRUE(readAll(*sound) == readAll(*same));
+}
 
 // A tone of its own pitch for every serial, so that parts differ.
 std::string part(int32_t rate, int32_t channels, int32_t frames, int serial) {
@@ -136,19 +148,6 @@ std::vector<float> playedAlone(int first, int last) {
   return all;
 }
 
-// A page header with a segment table of `segments` full segments, and no body.
-std::string pageHeader(bool firstOfStream, int segments, int serial) {
-  std::string header = "OggS";
-  header += '\0';
-  header += static_cast<char>(firstOfStream ? 0x02 : 0x00);
-  header += std::string(8, '\0');  // granule position
-  header += static_cast<char>(serial);
-  header += std::string(11, '\0');  // the rest of the serial, sequence, checksum 0
-  header += static_cast<char>(segments);
-  header += std::string(static_cast<size_t>(segments), static_cast<char>(255));
-  return header;
-}
-
 TEST(OggChain, AFileOfMoreThanSixteenPartsIsNotOpened) {
   const std::string sixteen = chainOf(1, 16);
   const auto sound = decode(sixteen);
@@ -168,9 +167,9 @@ TEST(OggChain, AFileOfMoreThanSixteenPartsIsNotOpened) {
       {"200 parts", chainOf(1, 200)},
       {"17 parts, garbage after the first", first + std::string(5000, 'x') + chainOf(2, 17)},
       // Its stated body would cover the second part's first pages.
-      {"17 parts, a page of a wrong checksum after the first", first + pageHeader(false, 10, 1) + chainOf(2, 17)},
+      {"17 parts, a page of a wrong checksum after the first", first + ogg_page_header(false, 10, 1) + chainOf(2, 17)},
       {"17 parts, a cut page header before the last",
-       chainOf(1, 16) + pageHeader(true, 255, 17).substr(0, 20) + part(22050, 1, 300, 17)},
+       chainOf(1, 16) + ogg_page_header(true, 255, 17).substr(0, 20) + part(22050, 1, 300, 17)},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
@@ -187,7 +186,7 @@ TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
   const std::string seventeen = chainOf(1, 17);
   const std::string last = part(22050, 1, 300, 17);
   std::string pastTheEnd = chainOf(1, 16);
-  for (int serial = 17; serial < 47; ++serial) pastTheEnd += pageHeader(true, 255, serial);
+  for (int serial = 17; serial < 47; ++serial) pastTheEnd += ogg_page_header(true, 255, serial);
   const struct {
     const char* what;
     std::string bytes;
@@ -198,8 +197,8 @@ TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
       {"16 parts, garbage between the eighth and the ninth", chainOf(1, 8) + std::string(3000, 'x') + chainOf(9, 16),
        16},
       {"the 17th part cut after its first page", seventeen.substr(0, seventeen.size() - last.size() + 100), -1},
-      {"one first page of a length past the end", pageHeader(true, 255, 1) + std::string(1000, '\0'), 0},
-      {"a header cut inside its segment table", pageHeader(true, 255, 1).substr(0, 100), 0},
+      {"one first page of a length past the end", ogg_page_header(true, 255, 1) + std::string(1000, '\0'), 0},
+      {"a header cut inside its segment table", ogg_page_header(true, 255, 1).substr(0, 100), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -215,49 +214,6 @@ TEST(OggChain, PagesClaimingMorePartsThanTheFileHoldsAreReadWithoutACrash) {
   }
 }
 
-// The offsets of the pages of a whole file, walked by their lengths.
-std::vector<size_t> pageStarts(const std::string& ogg) {
-  std::vector<size_t> starts;
-  for (size_t at = 0; at < ogg.size();) {
-    starts.push_back(at);
-    const auto segments = static_cast<unsigned char>(ogg[at + 26]);
-    size_t length = 27 + segments;
-    for (size_t i = 0; i < segments; ++i) length += static_cast<unsigned char>(ogg[at + 27 + i]);
-    at += length;
-  }
-  return starts;
-}
-
-// `unit` repeated to `bytes` bytes or a little more.
-std::string repeated(const std::string& unit, size_t bytes) {
-  std::string all;
-  while (all.size() < bytes) all += unit;
-  return all;
-}
-
-// Random bytes with no capture pattern.
-std::string junk(size_t bytes) {
-  std::string all;
-  uint32_t x = 12345;
-  while (all.size() < bytes) {
-    x = x * 1103515245u + 12345u;
-    all += static_cast<char>(x >> 23);
-  }
-  for (size_t at = all.find("OggS"); at != std::string::npos; at = all.find("OggS", at)) all[at] = 'o';
-  return all;
-}
-
-// A capture pattern every 27 bytes, each header's fields all 0xFF but its
-// type: its segment table is the headers after it, so that every capture
-// claims a page of some 59,000 bytes over the next ones.
-std::string denseCaptures(bool firstOfStream, size_t bytes) {
-  std::string header = "OggS";
-  header += static_cast<char>(0xFF);
-  header += static_cast<char>(firstOfStream ? 0xFF : 0xFD);
-  header += std::string(21, static_cast<char>(0xFF));
-  return repeated(header, bytes);
-}
-
 // Garbage full of capture patterns costs libogg's search the length of every
 // page it claims, again at each step libvorbisfile takes back over it: at
 // every play, seconds for a megabyte. Such a file is refused; its first
@@ -266,9 +222,9 @@ TEST(OggChain, GarbageFullOfCapturePatternsIsRefused) {
   const std::string first = part(22050, 1, 300, 1);
   const std::string second = part(22050, 1, 300, 2);
   const std::string tenSeconds = part(44100, 2, 441000, 1);
-  const size_t lastPage = pageStarts(tenSeconds).back();
-  const std::string overlapping = repeated(pageHeader(false, 255, 1), 256 << 10);
-  const std::string dense = denseCaptures(false, 256 << 10);
+  const size_t lastPage = ogg_page_starts(tenSeconds).back();
+  const std::string overlapping = ogg_repeated(ogg_page_header(false, 255, 1), 256 << 10);
+  const std::string dense = ogg_dense_captures(false, 256 << 10);
   const struct {
     const char* what;
     std::string bytes;
@@ -281,11 +237,11 @@ TEST(OggChain, GarbageFullOfCapturePatternsIsRefused) {
       {"dense captures before the first part", dense + first, "damage too costly to search"},
       {"overlapping pages of 255 full segments after a part", first + overlapping, "damage too costly to search"},
       {"overlapping pages between parts", first + overlapping + second, "damage too costly to search"},
-      {"empty pages every 27 bytes after a part", first + repeated(pageHeader(false, 0, 1), 1 << 20),
+      {"empty pages every 27 bytes after a part", first + ogg_repeated(ogg_page_header(false, 0, 1), 1 << 20),
        "damage too costly to search"},
       {"a megabyte of 'O' between parts", first + std::string(1 << 20, 'O') + second, "damage too costly to search"},
-      {"dense first pages after a part", first + denseCaptures(true, 256 << 10), "more than 16 chained parts"},
-      {"overlapping first pages after a part", first + repeated(pageHeader(true, 255, 1), 256 << 10),
+      {"dense first pages after a part", first + ogg_dense_captures(true, 256 << 10), "more than 16 chained parts"},
+      {"overlapping first pages after a part", first + ogg_repeated(ogg_page_header(true, 255, 1), 256 << 10),
        "more than 16 chained parts"},
   };
   for (const auto& c : cases) {
@@ -296,35 +252,6 @@ TEST(OggChain, GarbageFullOfCapturePatternsIsRefused) {
   }
 }
 
-// A stream of `serial`, not Vorbis, of `pages` tiny pages.
-std::string otherStream(int serial, size_t pages) {
-  std::vector<std::string> packets(pages, "x");
-  packets[0] = "a header";
-  return encode_ogg_pages(serial, packets);
-}
-
-// `vorbis` with `other` multiplexed into it: the other's first page beside
-// the Vorbis part's, its other pages after the last Vorbis page or, spread,
-// among the Vorbis pages before it.
-std::string multiplexed(const std::string& vorbis, const std::string& other, bool spread = false) {
-  const std::vector<size_t> ours = pageStarts(vorbis);
-  const std::vector<size_t> theirs = pageStarts(other);
-  const auto page = [](const std::string& ogg, const std::vector<size_t>& starts, size_t i) {
-    return ogg.substr(starts[i], (i + 1 < starts.size() ? starts[i + 1] : ogg.size()) - starts[i]);
-  };
-  std::string all = page(vorbis, ours, 0) + page(other, theirs, 0);
-  // Spread: an even share after each Vorbis page but the first and the last.
-  const size_t share = spread ? (theirs.size() - 1 + ours.size() - 3) / (ours.size() - 2) : 0;
-  size_t next = 1;
-  for (size_t i = 1; i < ours.size(); ++i) {
-    all += page(vorbis, ours, i);
-    for (size_t k = 0; i + 1 < ours.size() && k < share && next < theirs.size(); ++k)
-      all += page(other, theirs, next++);
-  }
-  for (; next < theirs.size(); ++next) all += page(other, theirs, next);
-  return all;
-}
-
 // Pages of other streams multiplexed with a part cost libvorbisfile a step
 // back over 64 KiB for each, at every play: a file with more than 8 is
 // refused. A small stream beside the part plays as the part alone.
@@ -332,17 +259,18 @@ TEST(OggChain, AFileWithMoreThanEightPagesOfOtherStreamsIsRefused) {
   const std::string first = part(22050, 1, 300, 1);
   const std::string second = part(22050, 1, 300, 2);
   const std::string tenSeconds = part(44100, 2, 441000, 1);
-  const std::string tiny = otherStream(99, 1000);
+  const std::string tiny = ogg_other_stream(99, 1000);
   const struct {
     const char* what;
     std::string bytes;
   } refused[] = {
-      {"9 pages of another stream", multiplexed(first, otherStream(99, 9))},
-      {"1000 tiny pages after the part's", multiplexed(tenSeconds, tiny)},
-      {"1000 tiny pages among the part's", multiplexed(tenSeconds, tiny, true)},
-      {"two streams of 5 pages", multiplexed(multiplexed(first, otherStream(98, 5)), otherStream(99, 5))},
-      {"1000 tiny pages in the second part", first + multiplexed(second, tiny)},
-      {"1000 tiny pages of a stream with no first page", first + tiny.substr(pageStarts(tiny)[1])},
+      {"9 pages of another stream", ogg_multiplexed(first, ogg_other_stream(99, 9))},
+      {"1000 tiny pages after the part's", ogg_multiplexed(tenSeconds, tiny)},
+      {"1000 tiny pages among the part's", ogg_multiplexed(tenSeconds, tiny, true)},
+      {"two streams of 5 pages",
+       ogg_multiplexed(ogg_multiplexed(first, ogg_other_stream(98, 5)), ogg_other_stream(99, 5))},
+      {"1000 tiny pages in the second part", first + ogg_multiplexed(second, tiny)},
+      {"1000 tiny pages of a stream with no first page", first + tiny.substr(ogg_page_starts(tiny)[1])},
   };
   for (const auto& c : refused) {
     SCOPED_TRACE(c.what);
@@ -356,21 +284,16 @@ TEST(OggChain, AFileWithMoreThanEightPagesOfOtherStreamsIsRefused) {
     std::string bytes;
     std::string playsAs;
   } playing[] = {
-      {"a stream of 3 pages", multiplexed(tenSeconds, otherStream(99, 3)), tenSeconds},
-      {"a stream of 8 pages", multiplexed(tenSeconds, otherStream(99, 8)), tenSeconds},
-      {"8 pages among the part's", multiplexed(tenSeconds, otherStream(99, 8), true), tenSeconds},
+      {"a stream of 3 pages", ogg_multiplexed(tenSeconds, ogg_other_stream(99, 3)), tenSeconds},
+      {"a stream of 8 pages", ogg_multiplexed(tenSeconds, ogg_other_stream(99, 8)), tenSeconds},
+      {"8 pages among the part's", ogg_multiplexed(tenSeconds, ogg_other_stream(99, 8), true), tenSeconds},
       {"a stream of 3 pages in each of two parts",
-       multiplexed(first, otherStream(98, 3)) + multiplexed(second, otherStream(99, 3)), first + second},
+       ogg_multiplexed(first, ogg_other_stream(98, 3)) + ogg_multiplexed(second, ogg_other_stream(99, 3)),
+       first + second},
   };
   for (const auto& c : playing) {
     SCOPED_TRACE(c.what);
-    std::string why;
-    const auto sound = snd_decode_ogg("sounds\\chain.ogg", c.bytes, why);
-    ASSERT_NE(sound, nullptr) << why;
-    const auto same = decode(c.playsAs);
-    ASSERT_NE(same, nullptr);
-    EXPECT_EQ(sound->Frames(), same->Frames());
-    EXPECT_TRUE(readAll(*sound) == readAll(*same));
+    expectPlaysAs(c.bytes, c.playsAs);
   }
 }
 
@@ -378,7 +301,7 @@ TEST(OggChain, AFileWithMoreThanEightPagesOfOtherStreamsIsRefused) {
 // damage.
 TEST(OggChain, DamagedFilesPlayAsBefore) {
   const std::string tenSeconds = part(44100, 2, 441000, 1);
-  const std::vector<size_t> pages = pageStarts(tenSeconds);
+  const std::vector<size_t> pages = ogg_page_starts(tenSeconds);
   ASSERT_GE(pages.size(), 6u);
   const size_t middle = pages[4];
   const size_t last = pages.back();
@@ -394,35 +317,29 @@ TEST(OggChain, DamagedFilesPlayAsBefore) {
       {"bytes flipped in a middle page", flipped, withoutMiddle},
       {"cut inside its last page", tenSeconds.substr(0, last + 500), tenSeconds.substr(0, last)},
       {"cut inside a page header", tenSeconds.substr(0, last + 20), tenSeconds.substr(0, last)},
-      {"a megabyte of junk appended", tenSeconds + junk(1 << 20), tenSeconds},
+      {"a megabyte of junk appended", tenSeconds + ogg_junk(1 << 20), tenSeconds},
       {"a megabyte of zeros inside",
        tenSeconds.substr(0, middle) + std::string(1 << 20, '\0') + tenSeconds.substr(middle), tenSeconds},
       {"joined by cat", joined, joined},
-      {"joined by cat, junk appended", joined + junk(100000), joined},
-      {"joined by cat, junk between", joined.substr(0, 4768) + junk(100000) + joined.substr(4768), joined},
+      {"joined by cat, junk appended", joined + ogg_junk(100000), joined},
+      {"joined by cat, junk between", joined.substr(0, 4768) + ogg_junk(100000) + joined.substr(4768), joined},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string why;
-    const auto sound = snd_decode_ogg("sounds\\chain.ogg", c.bytes, why);
-    ASSERT_NE(sound, nullptr) << why;
-    const auto same = decode(c.playsAs);
-    ASSERT_NE(same, nullptr);
-    EXPECT_EQ(sound->Frames(), same->Frames());
-    EXPECT_TRUE(readAll(*sound) == readAll(*same));
+    expectPlaysAs(c.bytes, c.playsAs);
   }
 }
 
 TEST(OggChain, BytesAfterTheLastPageAreNotGivenToTheDecoder) {
   const std::string whole = part(22050, 1, 3000, 1);
   const std::string cut = part(22050, 1, 3000, 2);
-  const size_t lastOfCut = pageStarts(cut).back();
+  const size_t lastOfCut = ogg_page_starts(cut).back();
   const struct {
     const char* what;
     std::string bytes;
     size_t given;
   } cases[] = {
-      {"junk appended", whole + junk(300000), whole.size()},
+      {"junk appended", whole + ogg_junk(300000), whole.size()},
       {"a cut page", whole + cut.substr(0, lastOfCut + 100), whole.size() + lastOfCut},
       {"nothing after", whole, whole.size()},
   };
