@@ -2,11 +2,12 @@
 // Polled input: mouse, keys, typed characters and the window's close button.
 //
 // The window's events are drained once per frame (in gfx_flip, and once when
-// a display opens); every query of a frame reads that snapshot.
-// inp_drop_presses also takes the window's queued events, but applies none. A button or
-// key changes at most once per drain: a button or key event that would be its
-// second change in one drain waits for the next drain (a quick click is seen
-// in exactly one frame), and every pointer event after it waits with it.
+// a display opens); every query of a frame reads that snapshot
+// (inp_drop_presses also takes the window's queued events, but applies
+// none). A button or key changes at most once per drain: a button or key
+// event that would be its second change in one drain waits for the next
+// drain (a quick click is seen in exactly one frame), and every pointer event
+// after it waits with it.
 // Moves after an applied press or release are applied in the same drain, so
 // the button is seen where those moves ended.
 // Both backends feed the same state machine.

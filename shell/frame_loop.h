@@ -13,8 +13,8 @@ void checkFocus();
 // sys_clock_ms() in between returns t), clear, focus test,
 // gGame->updateGame(t), gGame->drawGame(t), then flip. Then, the first time
 // in the run that pictures were found there but unusable
-// (platform/damaged_reads.h),
-// a message box says so (picturesNotLoadedText, shell/game_data_check.h).
+// (platform/damaged_reads.h), a message box says so (picturesNotLoadedText,
+// shell/game_data_check.h).
 void runFrame();
 
 // Runs `body`; an exception that reaches here ends the program with its text

@@ -3,23 +3,19 @@
 #include <libxml/encoding.h>
 #include <libxml/tree.h>
 
-#include <cctype>
-
 #include "platform/core/xml_declaration.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-bool sameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
+bool utf8Name(std::string_view name) {
+  return txt_equals_ignore_case(name, "UTF-8") || txt_equals_ignore_case(name, "UTF8");
 }
-bool utf8Name(std::string_view name) { return sameName(name, "UTF-8") || sameName(name, "UTF8"); }
-bool utf16Name(std::string_view name) { return sameName(name, "UTF-16") || sameName(name, "UTF16"); }
+bool utf16Name(std::string_view name) {
+  return txt_equals_ignore_case(name, "UTF-16") || txt_equals_ignore_case(name, "UTF16");
+}
 
 // The handler the parser takes for an encoding's name, closed at the end.
 class Handler {

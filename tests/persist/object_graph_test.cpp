@@ -10,6 +10,7 @@
 #include "persist/persist_map.h"
 #include "persist/persist_objects.h"
 #include "platform/stream.h"
+#include "support/costly_xml.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -460,14 +461,9 @@ TEST_F(ObjectGraph, DocumentsThatDoNotFitAreRefused) {
 // has one, also where its text does not show "<!DOCTYPE" byte for byte.
 TEST_F(ObjectGraph, ADoctypeThatDeclaresNothingIsRefusedToo) {
   TempDir dir;
-  const auto utf16 = [](const std::string& ascii) {
-    std::string bytes = "\xFF\xFE";
-    for (char c : ascii) bytes += std::string{c, '\0'};
-    return bytes;
-  };
   const std::string body = "<bmo ver=\"5\"><String>s</String></bmo>";
-  dir.write("plain.bmo", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + body));
-  dir.write("doctype.bmo", utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE bmo>" + body));
+  dir.write("plain.bmo", utf16_of("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + body));
+  dir.write("doctype.bmo", utf16_of("<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE bmo>" + body));
   TPersist persist;
   const auto plain = std::dynamic_pointer_cast<TString>(persist.DeSerializeFromFile(dir.file("plain.bmo")));
   ASSERT_TRUE(plain);

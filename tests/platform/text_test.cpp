@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include "support/built_locale.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +99,7 @@ TEST(TextToDouble, IgnoresTheProcessLocale) {
   // A German numeric locale, built for the test: with it the C library reads
   // "0.7" as 0 and writes "0,7".
   TempDir dir;
-  const std::string command = "localedef -i de_DE -f UTF-8 '" + dir.file("de_DE.UTF-8") + "' >/dev/null 2>&1";
-  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "localedef cannot build a German locale here";
+  if (!build_locale(dir, "de_DE.UTF-8")) GTEST_SKIP() << "localedef cannot build a German locale here";
   setenv("LOCPATH", dir.path().c_str(), 1);
   const bool active = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
   char libc[32];

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/built_locale.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -105,23 +106,15 @@ bool installed(const char* name) {
   return locale != nullptr;
 }
 
-// Where a row's locale is not installed, it is built from its source (the
-// package locales) into a folder of the test's, which LOCPATH then names.
-const TempDir& builtLocales() {
-  static const TempDir dir;
-  return dir;
-}
-
-// The row's process finds it there (asking here, with LOCPATH set, would
-// leak in the C library).
+// Where a row's locale is not installed, it is built into a folder of the
+// test's, which LOCPATH then names; the row's process finds it there (asking
+// here, with LOCPATH set, would leak in the C library).
 bool buildLocale(const std::string& name) {
+  static const TempDir folder;
   static std::set<std::string> built;
-  const size_t dot = name.find('.');
-  const std::string command = "localedef -i '" + name.substr(0, dot) + "' -f '" + name.substr(dot + 1) + "' '" +
-                              builtLocales().file(name) + "' >/dev/null 2>&1";
-  if (!built.contains(name) && std::system(command.c_str()) != 0) return false;
+  if (!built.contains(name) && !build_locale(folder, name)) return false;
   built.insert(name);
-  setenv("LOCPATH", builtLocales().path().c_str(), 1);
+  setenv("LOCPATH", folder.path().c_str(), 1);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Level files that cost a parser far more than their size.
+// XML files, levels and saves, that cost a parser far more than their size,
+// and their UTF-16 forms.
 
 #include <string>
 

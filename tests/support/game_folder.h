@@ -21,8 +21,6 @@ inline bool game_folder_written(const std::string& folder) {
 
 inline constexpr const char* kGameFolderMissing = "the game folder is written by the game_data target";
 
-// In SetUp or a test body: without the game folder GLIMMER_GAME_DIR the test
-// skips itself, and under CI=true it fails instead.
 // Copies the generated game folder's data (every entry but the programs
 // built into it) into `folder`, a test's own game folder, so that the test
 // may damage the copy.
@@ -36,6 +34,8 @@ inline void copy_game_folder(const std::string& folder) {
   }
 }
 
+// In SetUp or a test body: without the game folder GLIMMER_GAME_DIR the test
+// skips itself, and under CI=true it fails instead.
 #define REQUIRE_GAME_FOLDER()                                  \
   do {                                                         \
     if (!game_folder_written(GLIMMER_GAME_DIR)) {              \
