@@ -12,6 +12,7 @@
 
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/core/signal_stack.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/media/audio_sound_data.h"
@@ -164,6 +165,10 @@ void mixVoice(TChannel::Voice& v, float* out, int frames) {
 }
 
 void SDLCALL deviceCallback(void*, Uint8* stream, int length) {
+  // Sound: the callback decodes and mixes on SDL's own audio thread, which
+  // has no signal stack: a stack overflow there would end the game without
+  // its line. The thread gets one at its first call, for its life.
+  static thread_local const TSignalStack signalStack;
   std::memset(stream, 0, static_cast<size_t>(length));
   Mixer& m = mixer();
   if (m.silentTiming) return;
