@@ -56,6 +56,7 @@ constexpr int32_t kLocationWithWayBack = 36;
 constexpr float kDimAlpha = 0.5f;
 
 bool mouseIn(const TArea& a) { return mouseInArea(a.x1, a.y1, a.x2, a.y2); }
+bool onYes(int x, int y) { return pointInArea(kYes.x1, kYes.y1, kYes.x2, kYes.y2, x, y); }
 
 int32_t sliderLevel() {
   const int32_t layoutX = inp_mouse_x() + gScreenOffsetX;
@@ -230,16 +231,17 @@ int32_t TGui::pressExitConfirmation() {
 // Sound: the Yes that leaves without saving is taken only from a press begun
 // once its warning has been on screen for half a second. The rest of a double
 // click, presses queued behind the failed Yes and presses made during a long
-// frame are dropped, never acted on later: a press seen while the half second
-// runs is dropped where it is seen, and those still queued when it ends
-// (held back, or in the window system's queue) are dropped then, so that a
-// press seen afterwards was made afterwards.
+// frame are dropped, never acted on later: a press on Yes seen while the half
+// second runs is dropped where it is seen, and those still queued when it
+// ends (held back, or in the window system's queue) are dropped then, so that
+// a Yes seen afterwards was pressed afterwards. A press anywhere else, No
+// among them, is kept and answered as ever.
 void TGui::readyTheUnsavedYes(float t) {
   if (exitUnsavedYesReady == 1) return;
   if (exitWarningUpdates < 2 && ++exitWarningUpdates == 2) exitWarningShownAt = t;
   if (exitWarningUpdates < 2) return;
   if (static_cast<double>(t) - static_cast<double>(exitWarningShownAt) < kWarningReadMs) return;
-  inp_drop_presses();
+  inp_drop_presses(onYes);
   exitUnsavedYesReady = 1;
 }
 

@@ -24,10 +24,12 @@ bool pointOnRect(const TRect& rect, int32_t mx, int32_t my) {
 
 bool mouseInsideOrOnEdge(const TRect& rect) { return pointOnRect(rect, inp_mouse_x(), inp_mouse_y()); }
 
-bool mouseInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int32_t mx = inp_mouse_x();
-  const int32_t my = inp_mouse_y();
+bool pointInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t mx, int32_t my) {
   return x1 - gScreenOffsetX < mx && mx < x2 - gScreenOffsetX && y1 < my && my < y2;
+}
+
+bool mouseInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return pointInArea(x1, y1, x2, y2, inp_mouse_x(), inp_mouse_y());
 }
 
 // These steps run inside a frame, which holds the clock at its time.

@@ -17,6 +17,8 @@ bool mouseInside(const TRect& rect);
 bool mouseInsideOrOnEdge(const TRect& rect);
 // Strictly inside the layout area (x1, y1)-(x2, y2).
 bool mouseInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// Whether the display point (mx, my) lies strictly inside that area.
+bool pointInArea(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t mx, int32_t my);
 // Whether the display point (mx, my) lies on the layout rectangle, edges included.
 bool pointOnRect(const TRect& rect, int32_t mx, int32_t my);
 

@@ -35,11 +35,13 @@ int inp_mouse_y();
 int inp_mouse_down(int button);
 // Forgets every button's held state.
 void inp_flush_mouse();
-// Forgets every button's held state and every press and release not yet
-// seen: those held back for a later drain and those the window system has
-// queued (drained now). Other events keep their order and come at the next
-// drain. A press seen after this call was made after it.
-void inp_drop_presses();
+// Forgets every button's held state, and drops each press not yet seen
+// (held back for a later drain, or queued by the window system and drained
+// now) that is made at a point where `at(x, y)` holds (display pixels, as
+// inp_mouse_x), with its release. Other events, other presses among them,
+// keep their order and come at the next drain. A press seen after this call
+// at such a point was made after it.
+void inp_drop_presses(bool (*at)(int x, int y));
 
 // 1 from the key's press until its release or the next inp_flush_keys.
 // Codes outside 0 ... 255 give 0.

@@ -47,10 +47,10 @@ void drain() {
 
 }  // namespace
 
-void inp_drop_presses() {
+void inp_drop_presses(bool (*at)(int x, int y)) {
   std::vector<InputEvent> queued;
   backend().pollEvents(queued);
-  input_drop_presses(queued);
+  input_drop_presses(queued, at);
 }
 
 SDL_Renderer* media_renderer() { return display().renderer; }

@@ -117,11 +117,27 @@ void input_apply_drain(const std::vector<InputEvent>& events) {
   }
 }
 
-void input_drop_presses(const std::vector<InputEvent>& queued) {
+void input_drop_presses(const std::vector<InputEvent>& queued, bool (*at)(int x, int y)) {
   InputState& s = state();
   s.buttonHeld.fill(false);
-  s.heldBack.insert(s.heldBack.end(), queued.begin(), queued.end());
-  std::erase_if(s.heldBack, isButtonEvent);
+  std::vector<InputEvent> all = std::move(s.heldBack);
+  all.insert(all.end(), queued.begin(), queued.end());
+  s.heldBack.clear();
+  int32_t x = s.mouseX, y = s.mouseY;
+  std::array<bool, kButtons + 1> releaseDropped{};
+  for (InputEvent& e : all) {
+    if (e.type == InputEvent::Move) {
+      x = e.a;
+      y = e.b;
+    }
+    const bool button = isButtonEvent(e) && validButton(e.a);
+    if (button && e.type == InputEvent::ButtonDown && at(x, y)) {
+      releaseDropped[e.a] = true;
+      continue;
+    }
+    if (button && e.type == InputEvent::ButtonUp && std::exchange(releaseDropped[e.a], false)) continue;
+    s.heldBack.push_back(std::move(e));
+  }
 }
 
 void input_reset() { state() = InputState{}; }

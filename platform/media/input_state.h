@@ -18,9 +18,11 @@ struct InputEvent {
 // A button or key changes at most once per drain: its second press or
 // release, and every later event of it, is held back for the next drain.
 void input_apply_drain(const std::vector<InputEvent>& events);
-// Forgets the held buttons and every button event held back or `queued`; the
-// rest of `queued` is held back, after what already waits, for the next drain.
-void input_drop_presses(const std::vector<InputEvent>& queued);
+// Forgets the held buttons and, of the events held back and then `queued`,
+// every press made where `at` holds (the pointer where the moves before it
+// left it) with its release; the rest of `queued` is held back, after what
+// already waits, for the next drain.
+void input_drop_presses(const std::vector<InputEvent>& queued, bool (*at)(int x, int y));
 // Back to the start state (no buttons, keys or characters; position (0, 0);
 // focused; no close request; nothing held back).
 void input_reset();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "media_fixture.h"
@@ -159,7 +160,7 @@ TEST_F(InputTest, DroppedPressesNeverArriveButTheOtherEventsDo) {
   headless_key_press('A');
   headless_type_text("b");
   headless_request_close();
-  inp_drop_presses();
+  inp_drop_presses([](int, int) { return true; });
   EXPECT_EQ(inp_mouse_down(kMouseLeft), 0);
   EXPECT_EQ(inp_mouse_x(), 10);
   EXPECT_EQ(inp_key_down('A'), 0);
@@ -178,6 +179,32 @@ TEST_F(InputTest, DroppedPressesNeverArriveButTheOtherEventsDo) {
   headless_click(kMouseLeft);
   frame();
   EXPECT_EQ(inp_mouse_down(kMouseLeft), 1);
+}
+
+// Only presses made on the given points are dropped, each with its release
+// wherever that comes; a press elsewhere, waiting behind them or not, comes.
+TEST_F(InputTest, OnlyPressesOnTheGivenPointsAreDropped) {
+  const auto onTheLeft = [](int x, int) { return x < 100; };
+  headless_move_mouse(10, 20);
+  headless_click(kMouseLeft);
+  frame();
+  ASSERT_EQ(inp_mouse_down(kMouseLeft), 1);
+  headless_click_at(50, 20);   // held back behind the release: dropped
+  headless_click_at(200, 20);  // kept
+  headless_move_mouse(20, 20);
+  headless_press(kMouseRight);  // dropped, and its release on the right too
+  headless_move_mouse(300, 20);
+  headless_release(kMouseRight);
+  inp_drop_presses(onTheLeft);
+  EXPECT_EQ(inp_mouse_down(kMouseLeft), 0);
+  std::vector<std::pair<int, int>> seen;  // (x, button) of each frame's press
+  for (int i = 0; i < 6; ++i) {
+    frame();
+    for (int button : {kMouseLeft, kMouseRight})
+      if (inp_mouse_down(button)) seen.emplace_back(inp_mouse_x(), button);
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{200, kMouseLeft}}));
+  EXPECT_EQ(inp_mouse_x(), 300);
 }
 
 TEST_F(InputTest, ButtonsAreIndependentAndOutOfRangeReadsZero) {

@@ -446,25 +446,32 @@ TEST_F(MinigameHudTest, EveryWayOutOfTheQuestionTakesTheWarningAndItsYesAway) {
 }
 
 // The warned Yes leaves without saving only by a press begun once the warning
-// has been on screen for half a second. Presses made before, however they
-// reach the game, are dropped, never acted on later: the question stays open
-// and armed, and a Yes pressed after the half second leaves.
+// has been on screen for half a second. Presses on Yes made before, however
+// they reach the game, are dropped, never acted on later: the question stays
+// open and armed, and a Yes pressed after the half second leaves. A No is
+// never dropped, however near the half second it comes.
 TEST_F(MinigameHudTest, OnlyAPressBegunHalfASecondIntoTheWarningLeavesUnsaved) {
   enum Press { kDoubleClick, kQueuedInOneFrame, kAfterTheWarning, kDuringALongFrame };
+  enum Outcome { kStays, kLeaves, kAnswersNo };
+  constexpr int32_t kYesX = 540, kNoX = 738, kAnswerY = 450;
   struct Case {
     const char* what;
     Press press;
     int32_t ms;  // the double click's second press after its first; else after the warning showed
-    bool leaves;
+    int32_t x;   // where that press is made
+    Outcome outcome;
   } cases[] = {
-      {"a double click, its second press 100 ms after the first", kDoubleClick, 100, false},
-      {"press, release, press, release queued for one frame", kQueuedInOneFrame, 0, false},
-      {"the same just before the half second ends", kQueuedInOneFrame, 480, false},
-      {"a press 0.4 s into the warning", kAfterTheWarning, 400, false},
-      {"a press 0.6 s into the warning", kAfterTheWarning, 600, true},
-      {"a press 0.3 s into the warning, in a frame that lasts until 0.8 s", kDuringALongFrame, 300, false},
+      {"a double click, its second press 100 ms after the first", kDoubleClick, 100, kYesX, kStays},
+      {"press, release, press, release queued for one frame", kQueuedInOneFrame, 0, kYesX, kStays},
+      {"the same just before the half second ends", kQueuedInOneFrame, 480, kYesX, kStays},
+      {"a press 0.4 s into the warning", kAfterTheWarning, 400, kYesX, kStays},
+      {"a press 0.6 s into the warning", kAfterTheWarning, 600, kYesX, kLeaves},
+      {"a press 0.3 s into the warning, in a frame that lasts until 0.8 s", kDuringALongFrame, 300, kYesX, kStays},
+      {"a No 0.5 s into the warning", kAfterTheWarning, 500, kNoX, kAnswersNo},
+      {"a No 0.51 s into the warning", kAfterTheWarning, 510, kNoX, kAnswersNo},
+      {"a No 0.3 s into the warning, in a frame that lasts until 0.8 s", kDuringALongFrame, 300, kNoX,
+       kAnswersNo},
   };
-  constexpr int32_t kYesX = 540, kYesY = 450;
   std::filesystem::create_directories(savePath());  // a folder where the save goes
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -475,11 +482,11 @@ TEST_F(MinigameHudTest, OnlyAPressBegunHalfASecondIntoTheWarningLeavesUnsaved) {
     printed.clear();
     const int32_t firstPress = sys_clock_ms();
     if (c.press == kQueuedInOneFrame && c.ms == 0) {
-      headless_click_layout(kYesX, kYesY);
-      headless_click_layout(kYesX, kYesY);
+      headless_click_layout(kYesX, kAnswerY);
+      headless_click_layout(kYesX, kAnswerY);
       inputThenFrame();
     } else {
-      clickLayout(kYesX, kYesY);
+      clickLayout(kYesX, kAnswerY);
     }
     ASSERT_TRUE(drewTheWarningAboveTheVeil());  // the first Yes failed
     const int32_t warned = sys_clock_ms();       // the warning on screen from the next frame
@@ -489,28 +496,28 @@ TEST_F(MinigameHudTest, OnlyAPressBegunHalfASecondIntoTheWarningLeavesUnsaved) {
     switch (c.press) {
       case kDoubleClick:
         playUntil(firstPress + c.ms);
-        clickLayout(kYesX, kYesY);
+        clickLayout(c.x, kAnswerY);
         break;
       case kQueuedInOneFrame:
         if (c.ms == 0) break;
         playUntil(warned + c.ms);
-        headless_click_layout(kYesX, kYesY);
-        headless_click_layout(kYesX, kYesY);
+        headless_click_layout(c.x, kAnswerY);
+        headless_click_layout(c.x, kAnswerY);
         break;
       case kAfterTheWarning:
         playUntil(warned + c.ms);
-        clickLayout(kYesX, kYesY);
+        clickLayout(c.x, kAnswerY);
         break;
       case kDuringALongFrame:
         playUntil(warned + c.ms);
-        headless_click_layout(kYesX, kYesY);
+        headless_click_layout(c.x, kAnswerY);
         headless_set_frame_step_ms(warned + 800 - sys_clock_ms());
         frame();
         headless_set_frame_step_ms(16);
         break;
     }
     playOnFor(1000);
-    if (c.leaves) {
+    if (c.outcome == kLeaves) {
       EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
       EXPECT_EQ(gGameState, kStateMenu);
       continue;
@@ -518,9 +525,14 @@ TEST_F(MinigameHudTest, OnlyAPressBegunHalfASecondIntoTheWarningLeavesUnsaved) {
     EXPECT_FALSE(printedLine("game not saved, back to the menu without saving"));
     EXPECT_EQ(gGameState, kStatePlay);
     if (gGameState != kStatePlay) continue;
+    if (c.outcome == kAnswersNo) {
+      EXPECT_EQ(gGuiMode, kGuiModeIngameMenu);
+      EXPECT_FALSE(drewTheWarning());
+      continue;
+    }
     EXPECT_EQ(gGuiMode, kGuiModeExitFromLocation);
     EXPECT_TRUE(drewTheWarningAboveTheVeil());
-    clickLayout(kYesX, kYesY);  // armed: a Yes now leaves
+    clickLayout(kYesX, kAnswerY);  // armed: a Yes now leaves
     EXPECT_TRUE(printedLine("game not saved, back to the menu without saving"));
     EXPECT_EQ(gGameState, kStateMenu);
   }
