@@ -1,5 +1,6 @@
-// JPEG pictures through libjpeg, with a source manager on the picture source
-// and an error manager that longjmps back to readJpeg instead of exiting.
+// JPEG pictures through libjpeg (grey, YCbCr, RGB, CMYK and YCCK), with a
+// source manager on the picture source and an error manager that longjmps
+// back to readJpeg instead of exiting.
 
 #include <cstdio>  // jpeglib.h needs FILE and size_t first
 
@@ -69,18 +70,38 @@ void skipData(j_decompress_ptr cinfo, long count) {
   }
 }
 
+// Turns a row of CMYK samples, four bytes a pixel as libjpeg gives them, into
+// opaque pixels in place, as ImageMagick turns them into sRGB without a
+// colour profile: with each ink 255 - its sample, red is (255 - C)(255 - K)
+// / 255, rounded down, that is sample C times sample K / 255; green and blue
+// alike.
+// Sound: the samples are taken as inverted (Adobe's convention, 255 is no
+// ink) whether or not the file has Adobe's marker, as ImageMagick,
+// GraphicsMagick and Pillow read them, so a file whose marker a tool stripped
+// still shows its colours.
+void inksToPixels(uint32_t* row, JDIMENSION width) {
+  for (JDIMENSION x = 0; x < width; ++x) {
+    const auto* sample = reinterpret_cast<const uint8_t*>(row + x);
+    const uint32_t c = sample[0], m = sample[1], y = sample[2], k = sample[3];
+    row[x] = 0xFF000000u | (c * k / 255) << 16 | (m * k / 255) << 8 | (y * k / 255);
+  }
+}
+
 // Every local of this frame is trivially destructible, so libjpeg may leave it
-// by longjmp. The pixel buffer belongs to the caller and is sized here.
+// by longjmp. The pixel buffer belongs to the caller and is sized here; a CMYK
+// row is four bytes a pixel too, so it is decoded into its pixels' place.
 bool readJpeg(jpeg_decompress_struct& cinfo, Errors& errors, DecodedPicture& out) {
   if (setjmp(errors.jump)) return false;
   jpeg_read_header(&cinfo, TRUE);
   if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxImageSide ||
       cinfo.image_height > kMaxImageSide)
     return false;
-  if (cinfo.jpeg_color_space != JCS_GRAYSCALE && cinfo.jpeg_color_space != JCS_YCbCr &&
+  // libjpeg turns YCCK into CMYK itself.
+  const bool inks = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+  if (!inks && cinfo.jpeg_color_space != JCS_GRAYSCALE && cinfo.jpeg_color_space != JCS_YCbCr &&
       cinfo.jpeg_color_space != JCS_RGB)
     return false;
-  cinfo.out_color_space = JCS_EXT_BGRA;
+  cinfo.out_color_space = inks ? JCS_CMYK : JCS_EXT_BGRA;
   jpeg_start_decompress(&cinfo);
   const JDIMENSION width = cinfo.output_width;
   const JDIMENSION height = cinfo.output_height;
@@ -88,8 +109,9 @@ bool readJpeg(jpeg_decompress_struct& cinfo, Errors& errors, DecodedPicture& out
   out.height = static_cast<int32_t>(height);
   out.pixels.resize(static_cast<size_t>(width) * height);
   while (cinfo.output_scanline < height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(out.pixels.data() + static_cast<size_t>(cinfo.output_scanline) * width);
-    jpeg_read_scanlines(&cinfo, &row, 1);
+    uint32_t* pixels = out.pixels.data() + static_cast<size_t>(cinfo.output_scanline) * width;
+    JSAMPROW row = reinterpret_cast<JSAMPROW>(pixels);
+    if (jpeg_read_scanlines(&cinfo, &row, 1) == 1 && inks) inksToPixels(pixels, width);
   }
   jpeg_finish_decompress(&cinfo);
   return true;
