@@ -60,6 +60,8 @@ void pictures() {
   put("jpeg", "rgb", make_jpeg_bytes(16, 8, pattern(16, 8)));
   put("jpeg", "grey", make_jpeg_bytes(8, 8, pattern(8, 8), 80, true));
   put("jpeg", "progressive", make_jpeg_bytes(16, 16, pattern(16, 16), 90, false, true));
+  put("jpeg", "ycck", fixture_bytes("jpeg/gradient_ycck_magick.jpg"));  // written by ImageMagick
+  put("jpeg", "cmyk", fixture_bytes("jpeg/gradient_cmyk_gm.jpg"));      // written by GraphicsMagick
   BmpLayout rgb;
   rgb.width = 3;
   rgb.height = 2;
