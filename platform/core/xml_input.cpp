@@ -1,5 +1,7 @@
 #include "platform/core/xml_input.h"
 
+#include <algorithm>
+
 #include <libxml/encoding.h>
 #include <libxml/tree.h>
 
@@ -30,9 +32,9 @@ public:
   xmlCharEncodingHandlerPtr get() const { return handler_; }
 
   // `bytes` decoded and appended to `out`. An incomplete character at the
-  // end is left out, as the parser leaves it unread; false for bytes that
-  // are invalid in the encoding.
-  bool decode(std::string_view bytes, std::string& out) const {
+  // end is left out, as the parser leaves it unread, its bytes counted in
+  // `left`; false for bytes that are invalid in the encoding.
+  bool decode(std::string_view bytes, std::string& out, size_t* left = nullptr) const {
     if (!handler_) return false;
     xmlBufferPtr in = xmlBufferCreateSize(bytes.size() + 1);
     xmlBufferPtr decoded = xmlBufferCreateSize(2 * bytes.size() + 16);
@@ -44,6 +46,7 @@ public:
       if (written <= 0) break;
     }
     if (ok) out.append(reinterpret_cast<const char*>(xmlBufferContent(decoded)), xmlBufferLength(decoded));
+    if (ok && left) *left = static_cast<size_t>(xmlBufferLength(in));
     if (in) xmlBufferFree(in);
     if (decoded) xmlBufferFree(decoded);
     return ok;
@@ -53,22 +56,41 @@ private:
   xmlCharEncodingHandlerPtr handler_;
 };
 
+// A name in a declaration that makes the parser look for its handler.
+bool switchingName(std::string_view name) { return !name.empty() && !utf8Name(name) && !utf16Name(name); }
+
+// A text in the encoding its first bytes show (UTF-16, UCS-4, EBCDIC),
+// converted as the parser converts it: the handler found takes the first
+// line, 45 characters of `width` bytes; where the declaration names another
+// encoding within it, that one takes the rest, else the handler found reads
+// on. UTF-8 and UTF-16 keep the handler found; a name the parser does not
+// know is refused, as the parser refuses it. False also for bytes the
+// handler found cannot convert before the named one takes over.
+bool detected(std::string_view bytes, xmlCharEncoding encoding, size_t width, std::string& storage,
+           std::string_view& text) {
+  const Handler handler(xmlGetCharEncodingHandler(encoding));
+  size_t left = 0;
+  const size_t line = std::min(bytes.size(), 45 * width);
+  if (!handler.decode(bytes.substr(0, line), storage, &left)) return false;
+  const std::string_view rest = bytes.substr(line - left);
+  const TxmlDeclaration inLine = xml_declaration(storage);
+  const std::string named(inLine.encoding);
+  if (switchingName(named) && inLine.encodingEnd < storage.size()) {
+    if (!Handler(named).decode(rest, storage)) return false;
+  } else {
+    if (!handler.decode(rest, storage)) return false;
+    const std::string late(xml_declaration(storage).encoding);
+    if (switchingName(late) && !Handler(late).get()) return false;
+  }
+  text = storage;
+  return true;
+}
+
 // UTF-16 as the parser takes it, by its byte order mark or the first two
 // characters "<?"; the mark is left out.
 bool utf16(std::string_view bytes, xmlCharEncoding order, std::string& storage, std::string_view& text) {
-  const Handler handler(xmlGetCharEncodingHandler(order));
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) bytes.remove_prefix(2);
-  if (!handler.decode(bytes, storage)) return false;
-  text = storage;
-  // The declaration may name UTF-8 or UTF-16 (the parser keeps the order
-  // it found), or the very encoding found; any other would switch the
-  // parser to it in mid-text.
-  const TxmlDeclaration declaration = xml_declaration(text);
-  if (!declaration.wellFormed || declaration.encoding.empty() || utf8Name(declaration.encoding) ||
-      utf16Name(declaration.encoding)) {
-    return true;
-  }
-  return Handler(declaration.encoding).get() == handler.get();
+  return detected(bytes, order, 2, storage, text);
 }
 
 }  // namespace
@@ -86,10 +108,12 @@ bool xml_input_utf8(std::string_view bytes, const char* encoding, std::string& s
   }
   const auto starts = [&](std::string_view prefix) { return bytes.starts_with(prefix); };
   using namespace std::string_view_literals;
-  if (starts("\0\0\0<"sv) || starts("<\0\0\0"sv) || starts("\0\0<\0"sv) || starts("\0<\0\0"sv) ||
-      starts("\x4C\x6F\xA7\x94"sv)) {
-    return false;
-  }
+  // Of the orders of UCS-4 the parser finds, it converts big endian only:
+  // it has no handler for the two mixed ones and reads little endian with
+  // the big-endian handler.
+  if (starts("<\0\0\0"sv) || starts("\0\0<\0"sv) || starts("\0<\0\0"sv)) return false;
+  if (starts("\0\0\0<"sv)) return detected(bytes, XML_CHAR_ENCODING_UCS4BE, 4, storage, text);
+  if (starts("\x4C\x6F\xA7\x94"sv)) return detected(bytes, XML_CHAR_ENCODING_EBCDIC, 1, storage, text);
   if (starts("<\0?\0"sv) || starts("\xFF\xFE"sv)) return utf16(bytes, XML_CHAR_ENCODING_UTF16LE, storage, text);
   if (starts("\0<\0?"sv) || starts("\xFE\xFF"sv)) return utf16(bytes, XML_CHAR_ENCODING_UTF16BE, storage, text);
   if (starts(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());

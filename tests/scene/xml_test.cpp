@@ -3,6 +3,7 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,65 @@ TEST(Xml, EncodingFromTheDeclaration) {
   const auto doc = TxmlDoc::parseBytes("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>Mei\xDF" "el</r>");
   ASSERT_TRUE(doc);
   EXPECT_EQ(doc->getRootElement().GetText(), "Mei\xC3\x9F" "el");
+}
+
+// Text whose first bytes show UTF-16, UCS-4 or EBCDIC is converted as
+// libxml2 2.9.14 converts it: the handler found takes the first 45
+// characters; an encoding the declaration names and closes within them
+// takes the rest. Each row as libxml2 alone reads or refuses it.
+TEST(Xml, EncodingsFoundByTheFirstBytes) {
+  const auto declared = [](const std::string& name, int blanks = 0) {
+    return "<?xml version=\"1.0\"" + std::string(blanks, ' ') + " encoding=\"" + name + "\"?><r>Gr\xC3\xBCn [x]</r>";
+  };
+  // UCS-4 big endian with the bytes of each character in another order.
+  const auto reordered = [](const std::string& bytes, std::array<int, 4> order) {
+    std::string out;
+    for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+      for (int k : order) out += bytes[i + static_cast<size_t>(k)];
+    }
+    return out;
+  };
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* text;  // of the root; nullptr: refused
+  };
+  const char* const green = "Gr\xC3\xBCn [x]";
+  const std::vector<Case> cases = {
+      {"UTF-16 named UCS-2LE", converted_to(declared("UCS-2LE"), "UTF-16LE"), green},
+      {"UTF-16 after a byte order mark named UNICODEBIG",
+       "\xFE\xFF" + converted_to(declared("UNICODEBIG"), "UTF-16BE"), green},
+      {"UTF-16 named utf_16_be", converted_to(declared("utf_16_be"), "UTF-16BE"), green},
+      {"UTF-16 named in the other byte order", converted_to(declared("UTF-16BE"), "UTF-16LE"), nullptr},
+      {"the same, the name closing with the 44th character", converted_to(declared("UTF-16BE", 5), "UTF-16LE"),
+       nullptr},
+      {"the same, the name closing with the 45th character: read on in the order found",
+       converted_to(declared("UTF-16BE", 6), "UTF-16LE"), green},
+      {"UTF-16 named ISO-8859-1", converted_to(declared("ISO-8859-1"), "UTF-16LE"), nullptr},
+      {"UTF-16 named an encoding libxml2 does not know", converted_to(declared("X-NONE"), "UTF-16BE"), nullptr},
+      {"UCS-4 named UCS-4", converted_to(declared("UCS-4"), "UCS-4BE"), green},
+      {"UCS-4 named UTF-16", converted_to(declared("UTF-16"), "UCS-4BE"), green},
+      {"UCS-4 named, past the first line, an encoding libxml2 does not know",
+       converted_to(declared("X-NONE", 10), "UCS-4BE"), nullptr},
+      {"UCS-4 little endian", converted_to(declared("UCS-4LE"), "UCS-4LE"), nullptr},
+      {"UCS-4 in the order 2143", reordered(converted_to(declared("UCS-4"), "UCS-4BE"), {1, 0, 3, 2}), nullptr},
+      {"UCS-4 in the order 3412", reordered(converted_to(declared("UCS-4"), "UCS-4BE"), {2, 3, 0, 1}), nullptr},
+      {"UTF-32 after a byte order mark", "\xFF\xFE\0\0"s + converted_to(declared("UTF-32"), "UTF-32LE"), nullptr},
+      {"UTF-32 after a big-endian byte order mark",
+       "\0\0\xFE\xFF"s + converted_to(declared("UTF-32"), "UTF-32BE"), nullptr},
+      {"EBCDIC named IBM1047", converted_to(declared("IBM1047"), "IBM1047"), green},
+      {"EBCDIC naming no encoding, read as EBCDIC-US",
+       converted_to("<?xml version=\"1.0\"?><r>Gruen</r>", "EBCDIC-US"), "Gruen"},
+      {"EBCDIC named an encoding libxml2 does not know", converted_to(declared("X-NONE"), "IBM037"), nullptr},
+  };
+  for (const Case& c : cases) {
+    const auto doc = TxmlDoc::parseBytes(c.bytes);
+    EXPECT_EQ(doc != nullptr, c.text != nullptr) << c.what;
+    if (doc && c.text) {
+      EXPECT_EQ(doc->getRootElement().GetText(), c.text) << c.what;
+    }
+  }
 }
 
 TEST(Xml, RefusedDocuments) {

@@ -1,5 +1,9 @@
 #include "support/costly_xml.h"
 
+#include <iconv.h>
+
+#include <stdexcept>
+
 std::string attribute_defaults_level(int defaults, int elements) {
   std::string bytes = "<?xml version=\"1.0\"?>\n<!DOCTYPE Level [\n";
   for (int i = 0; i < defaults; ++i) bytes += "<!ATTLIST H a" + std::to_string(i) + " CDATA \"\">\n";
@@ -106,4 +110,19 @@ std::string utf16_of(const std::string& ascii, bool bigEndian) {
   std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
   for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
   return bytes;
+}
+
+std::string converted_to(const std::string& utf8, const char* encoding) {
+  iconv_t convert = iconv_open(encoding, "UTF-8");
+  if (convert == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no conversion to ") + encoding);
+  std::string out(4 * utf8.size() + 16, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  size_t inLeft = utf8.size();
+  char* next = out.data();
+  size_t outLeft = out.size();
+  const size_t done = iconv(convert, &in, &inLeft, &next, &outLeft);
+  iconv_close(convert);
+  if (done == static_cast<size_t>(-1) || inLeft > 0) throw std::runtime_error(std::string("not in ") + encoding);
+  out.resize(out.size() - outLeft);
+  return out;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // XML files, levels and saves, that cost a parser far more than their size,
-// and their UTF-16 forms.
+// and their forms in other encodings.
 
 #include <string>
 
@@ -34,3 +34,6 @@ std::string costly_level(CostlyForm form, int count, int padding = 0);
 std::string costly_save(CostlyForm form, int count);
 // An ASCII text as UTF-16 of either byte order, with a byte order mark.
 std::string utf16_of(const std::string& ascii, bool bigEndian = false);
+// A UTF-8 text in another encoding, converted by the C library (iconv);
+// throws std::runtime_error where it cannot be.
+std::string converted_to(const std::string& utf8, const char* encoding);
