@@ -138,6 +138,84 @@ TEST_F(LevelReader, ADoctypeThatDeclaresNothingIsRead) {
             std::vector<int32_t>({-1, -1, -1, -1}));
 }
 
+// Every value a level holds of the kinds the tool-written fixtures have.
+std::string recordsOf(const TLevel& level) {
+  std::string text = level.backgroundImageName + "|" + level.itemsFolder;
+  for (int32_t value : {level.sceneID, level.sceneType, level.backInTime, level.numberOfHO, level.numberOfQO,
+                        level.numberOfSceneAnims, level.numberOfSceneAnims2, level.numberOfPoi,
+                        level.numberOfHOspots, level.numberOfHotspots}) {
+    text += "|" + std::to_string(value);
+  }
+  for (const THotspot& h : level.sceneHotspot) {
+    text += "\nhotspot " + h.text;
+    for (int32_t value : {h.posX, h.posY, h.width, h.height, h.sound, h.hotspotType, h.logicID, h.jumpTo,
+                          h.jumpToMinigame, h.navigationIcon}) {
+      text += "|" + std::to_string(value);
+    }
+  }
+  for (const TQuestObject& q : level.qo) {
+    text += "\nquest object " + q.Name + "|" + q.ImageName;
+    for (int32_t value : {q.Id, q.InvetoryID, q.PosX, q.PosY}) text += "|" + std::to_string(value);
+  }
+  return text;
+}
+
+// A level file as XML tools write it in UTF-16 under each of its names, in
+// UCS-4 and in EBCDIC code pages (tests/fixtures/levels/encoded/README.md)
+// reads as the untouched file it was written from.
+struct EncodedLevelCase {
+  const char* file;    // under tests/fixtures/levels/encoded/
+  const char* source;  // the untouched file, under tests/fixtures/levels/
+};
+void PrintTo(const EncodedLevelCase& c, std::ostream* out) { *out << c.file; }
+
+class LevelReaderEncoded : public LevelReader, public ::testing::WithParamInterface<EncodedLevelCase> {};
+
+TEST_P(LevelReaderEncoded, ReadsAsTheUntouchedFile) {
+  folder.writeRaw(0, fixture_bytes(std::string("levels/") + GetParam().source));
+  folder.writeRaw(1, fixture_bytes(std::string("levels/encoded/") + GetParam().file));
+  TLevel untouched;
+  ASSERT_EQ(read(untouched, 0), kLevelRead);
+  ASSERT_EQ(untouched.numberOfHotspots, 1);
+  TLevel encoded;
+  ASSERT_EQ(read(encoded, 1), kLevelRead);
+  EXPECT_EQ(recordsOf(encoded), recordsOf(untouched));
+}
+
+constexpr const char* kGenerated = "encoded/level34.xml";
+constexpr const char* kDoctype = "doctype_xmllint.xml";
+
+INSTANTIATE_TEST_SUITE_P(
+    ToolWritten, LevelReaderEncoded,
+    ::testing::Values(
+        EncodedLevelCase{"level34_UCS-2.xml", kGenerated},
+        EncodedLevelCase{"level34_UCS-2LE.xml", kGenerated},
+        EncodedLevelCase{"level34_UCS-2BE.xml", kGenerated},
+        EncodedLevelCase{"level34_UCS2.xml", kGenerated},
+        EncodedLevelCase{"level34_UNICODE.xml", kGenerated},
+        EncodedLevelCase{"level34_UNICODEBIG.xml", kGenerated},
+        EncodedLevelCase{"level34_CSUNICODE.xml", kGenerated},
+        EncodedLevelCase{"level34_etree_utf-16-le.xml", kGenerated},
+        EncodedLevelCase{"level34_etree_utf-16-be.xml", kGenerated},
+        EncodedLevelCase{"level34_etree_utf_16_le.xml", kGenerated},
+        EncodedLevelCase{"level34_etree_utf_16_be.xml", kGenerated},
+        EncodedLevelCase{"level34_UCS-4.xml", kGenerated},
+        EncodedLevelCase{"level34_UCS-4BE.xml", kGenerated},
+        EncodedLevelCase{"level34_UTF-32BE.xml", kGenerated},
+        EncodedLevelCase{"level34_IBM037.xml", kGenerated},
+        EncodedLevelCase{"level34_IBM1047.xml", kGenerated},
+        EncodedLevelCase{"level34_CP037.xml", kGenerated},
+        EncodedLevelCase{"level34_EBCDIC-US.xml", kGenerated},
+        // Brackets, which these two code pages place apart.
+        EncodedLevelCase{"doctype_IBM037.xml", kDoctype}, EncodedLevelCase{"doctype_IBM1047.xml", kDoctype}),
+    [](const auto& info) {
+      // Row numbers keep "utf-16-le" and "utf_16_le" apart.
+      std::string name = std::to_string(info.index) + "_" + info.param.file;
+      name.resize(name.size() - 4);
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
 // An attribute default in the DOCTYPE would be applied to every element; the
 // reader reads no attributes, so the file is refused like one that declares
 // an entity.
