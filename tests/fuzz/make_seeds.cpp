@@ -169,6 +169,12 @@ void levels(const fs::path& game) {
   // Read at its bound.
   put("level", "namespace_attributes_at_bound_utf16.xml",
       utf16_of(costly_level(CostlyForm::NamespaceAttributes, 256), true));
+  // UCS-4 and EBCDIC, converted before the scan: refused past a bound, and a
+  // level read in the code page its declaration names.
+  put("level", "attributes_past_bound_ucs4.xml", converted_to(costly_level(CostlyForm::Attributes, 257), "UCS-4BE"));
+  std::string ebcdic = fileBytes(game / "levels" / "level28.xml");
+  ebcdic.replace(ebcdic.find("UTF-8"), 5, "IBM1047");
+  put("level", "level28_ibm1047.xml", converted_to(ebcdic, "IBM1047"));
 }
 
 void saves() {
