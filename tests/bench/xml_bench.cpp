@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "persist/persist.h"
 #include "platform/xml.h"
@@ -43,6 +44,30 @@ void BM_PlainLevelUtf16(benchmark::State& state) {
   readLevel(state, level, true);
 }
 BENCHMARK(BM_PlainLevelUtf16)->Unit(benchmark::kMillisecond);
+
+// UCS-4 and EBCDIC (its declaration naming the code page), converted before
+// the scan: a plain level at the cap, and too many attributes refused.
+std::string inEncoding(const std::string& ascii, const char* encoding) {
+  std::string text = ascii;
+  if (std::string_view(encoding) != "UCS-4BE") {
+    text.insert(text.find("?>"), std::string(" encoding=\"") + encoding + "\"");
+  }
+  return converted_to(text, encoding);
+}
+
+void BM_PlainLevelIn(benchmark::State& state, const char* encoding) {
+  const auto make = [encoding](int n) { return inEncoding(costly_level(CostlyForm::Attributes, 0, n), encoding); };
+  readLevel(state, atTheCap(make), true);
+}
+BENCHMARK_CAPTURE(BM_PlainLevelIn, Ucs4, "UCS-4BE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlainLevelIn, Ebcdic, "IBM1047")->Unit(benchmark::kMillisecond);
+
+void BM_RefusedAttributesIn(benchmark::State& state, const char* encoding) {
+  const auto make = [encoding](int n) { return inEncoding(costly_level(CostlyForm::Attributes, n), encoding); };
+  readLevel(state, atTheCap(make), false);
+}
+BENCHMARK_CAPTURE(BM_RefusedAttributesIn, Ucs4, "UCS-4BE")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RefusedAttributesIn, Ebcdic, "IBM1047")->Unit(benchmark::kMillisecond);
 
 // The most distinct names that are read (32,768, "Level" and "H" among
 // them), padded to the cap.
