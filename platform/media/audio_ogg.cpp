@@ -157,6 +157,15 @@ std::shared_ptr<TSoundData> snd_decode_ogg(const std::string& path, std::string 
     why = "damage too costly to search";
     return nullptr;
   }
+  // Sound: to find where a part ends, libvorbisfile steps back from its end
+  // a page at a time over the pages of other streams after the part's last
+  // Vorbis page, reading 64 KiB back at each step, at every play: a megabyte
+  // of tiny pages takes seconds. A file whose steps, with its damage, would
+  // cost more than about twice checksumming it is not opened.
+  if (parts.tailTooCostly) {
+    why = "pages of other streams after the audio too costly to search";
+    return nullptr;
+  }
   if (parts.foreign > kMaxForeignPages) {
     why = "more than 8 pages of other streams";
     return nullptr;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +91,128 @@ struct Search {
   uint64_t cost = 0;                      // libogg's, one pass
   size_t reach = 0;                       // the farthest end a capture on the way claims
 };
+
+// What libogg's search costs from inside the `length` bytes at `at` to past
+// them, had it to search them: every 'O' a stop, every capture its page.
+uint64_t searchCostWithin(std::string_view bytes, size_t at, size_t length) {
+  uint64_t cost = length / kBytesPerCost;
+  const char* const end = bytes.data() + at + length;
+  for (const char* o = bytes.data() + at; (o = static_cast<const char*>(std::memchr(o, 'O', end - o))); ++o) {
+    const auto p = static_cast<size_t>(o - bytes.data());
+    cost += kStopCost;
+    if (capturedAt(bytes, p)) {
+      const size_t claimed = claimedLength(bytes, p);
+      cost += kCaptureCost + (claimed <= bytes.size() - p ? claimed : 0);
+    }
+  }
+  return cost;
+}
+
+// What libvorbisfile's steps back over the end of a part cost. It reads the
+// 64 KiB before the part's end for the part's last Vorbis page and, where
+// that page does not start there, the 64 KiB before the last page it found,
+// and so on, a page back at a time: after the first, which every part costs,
+// a step for each page after the last Vorbis page that starts more than
+// 64 KiB past it, and for the end. A step costs what libogg's reading of the
+// pages and the stretches out of step it reaches costs: a page that starts
+// in it is checksummed; where it starts inside a page, libogg searches from
+// there. The bytes of each page after its capture are taken as searched too,
+// should libogg fall out of step there. Past `limit`, the steps are no
+// longer followed.
+class TTailSteps {
+public:
+  TTailSteps(std::string_view bytes, uint64_t limit) : bytes_(bytes), limit_(limit) {}
+
+  // The part's Vorbis page at `at`: the pages after it are its tail.
+  void VorbisPage(size_t at, size_t length) {
+    Clear();
+    vorbisAt_ = at;
+    pieces_.push_back({at, at + length, true});
+  }
+
+  // A page of another stream at `at`; before the part's first Vorbis page
+  // it costs nothing.
+  void OtherPage(size_t at, size_t length) {
+    if (!vorbisAt_ || steps_ > limit_) return;
+    if (at - *vorbisAt_ > kBackStep) Step(at);
+    pieces_.push_back({at, at + length, true});
+  }
+
+  // Bytes out of step from `start` to `end`, searched at `cost` by a step
+  // that reaches them.
+  void OutOfStep(size_t start, size_t end, uint64_t cost) {
+    if (vorbisAt_ && steps_ <= limit_) pieces_.push_back({start, end, false, cost, cost});
+  }
+
+  // The part ends at `at`, where bytes after its last page may end (a cut
+  // page): what its steps cost after the first. The next part has no tail
+  // yet.
+  uint64_t End(size_t at) {
+    if (vorbisAt_ && steps_ <= limit_) {
+      const size_t start = pieces_.back().end;
+      const size_t stretch = at - start;
+      if (stretch > 0) OutOfStep(start, at, searchCostWithin(bytes_, start, stretch) * (stretch / kBackStep + 1));
+      if (at - *vorbisAt_ > kBackStep) Step(at);
+    }
+    const uint64_t cost = steps_;
+    Clear();
+    return cost;
+  }
+
+private:
+  struct Piece {
+    size_t start = 0;
+    size_t end = 0;
+    bool page = false;
+    uint64_t whole = 0;    // a step's cost where it starts in the piece; of a page, found when first reached
+    uint64_t inside = 0;   // where a step starts inside it
+    bool entered = false;  // whether the last step started inside it
+  };
+
+  static uint64_t costOf(const Piece& piece) { return piece.entered ? piece.inside : piece.whole; }
+
+  // A step back from `at`, reading from 64 KiB before it.
+  void Step(size_t at) {
+    const size_t from = at - kBackStep;
+    for (; !pieces_.empty() && pieces_.front().end <= from; pieces_.pop_front()) {
+      if (counted_ == 0) continue;
+      read_ -= costOf(pieces_.front());
+      --counted_;
+    }
+    for (; counted_ < pieces_.size(); ++counted_) {
+      Piece& piece = pieces_[counted_];
+      if (piece.page) {
+        const size_t length = piece.end - piece.start;
+        piece.inside = searchCostWithin(bytes_, piece.start + 1, length - 1);
+        piece.whole = kStopCost + kCaptureCost + length + piece.inside;
+      }
+      read_ += piece.whole;
+    }
+    Piece& first = pieces_.front();
+    if (first.start < from && !first.entered) {
+      read_ -= first.whole - first.inside;
+      first.entered = true;
+    }
+    steps_ = std::min(steps_ + read_, kSaturated);
+  }
+
+  void Clear() {
+    vorbisAt_.reset();
+    pieces_.clear();
+    counted_ = 0;
+    read_ = 0;
+    steps_ = 0;
+  }
+
+  static constexpr uint64_t kSaturated = uint64_t{1} << 62;
+  std::string_view bytes_;
+  uint64_t limit_;
+  std::optional<size_t> vorbisAt_;  // where the part's last Vorbis page so far starts
+  std::deque<Piece> pieces_;        // pages and stretches from it on, while a step may reach them
+  size_t counted_ = 0;              // those at the front in `read_`
+  uint64_t read_ = 0;               // what the last step cost
+  uint64_t steps_ = 0;
+};
 }  // namespace
 
 OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
@@ -98,7 +222,16 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
   uint64_t spent = 0;
   bool pageBefore = false;
   uint32_t serialBefore = 0;
+  bool firstBefore = false;  // whether the page before begins a stream
   std::vector<uint32_t> vorbisSerials;
+  bool partVorbis = false;  // whether the part has a Vorbis stream: libvorbisfile plays the first
+  uint32_t partSerial = 0;  // its serial
+  TTailSteps tail(view, budget);
+  const auto tailWithinBudget = [&](size_t partEnd) {
+    spent = std::min(spent + tail.End(partEnd), budget + 1);
+    walk.tailTooCostly = spent > budget;
+    return !walk.tailTooCostly;
+  };
   size_t at = 0;
   while (at < view.size()) {
     size_t length = pageLength(view, at);
@@ -144,18 +277,33 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
         walk.tooCostly = true;
         return walk;
       }
+      tail.OutOfStep(start, at, pass * (stretch / kBackStep + 1));
       walk.end = std::max(walk.end, std::min(search.reach, view.size()));
     } else if (firstPageAt(view, at) && ++walk.count > limit) {
       return walk;
     }
+    const bool first = firstPageAt(view, at);
+    if (first && !firstBefore) {  // a part begins
+      if (!tailWithinBudget(at)) return walk;
+      partVorbis = false;
+    }
     pageBefore = true;
+    firstBefore = first;
     serialBefore = serialAt(view, at);
-    if (vorbisFirstPageAt(view, at, length))
+    if (vorbisFirstPageAt(view, at, length)) {
       vorbisSerials.push_back(serialBefore);
-    else if (std::find(vorbisSerials.begin(), vorbisSerials.end(), serialBefore) == vorbisSerials.end())
+      if (!partVorbis) partSerial = serialBefore;
+      partVorbis = true;
+    } else if (std::find(vorbisSerials.begin(), vorbisSerials.end(), serialBefore) == vorbisSerials.end()) {
       ++walk.foreign;
+    }
+    if (partVorbis && partSerial == serialBefore)
+      tail.VorbisPage(at, length);
+    else
+      tail.OtherPage(at, length);
     at += length;
     walk.end = std::max(walk.end, at);
   }
+  tailWithinBudget(walk.end);
   return walk;
 }

@@ -1,7 +1,8 @@
 // Chained Ogg Vorbis streams (files joined end to end): the parts play from
 // the first, in order, until a part changes the rate or has other than one or
 // two channels; the stated length counts the parts that play. A file of more
-// than 16 parts is not opened, nor one whose damage the decoder would search
+// than 16 parts is not opened, nor one whose damage, or whose pages of other
+// streams after a part's last Vorbis page, the decoder would step back over
 // at too great a cost, nor one with more than 8 pages of streams other than
 // its Vorbis parts; bytes after the last page are not given to it. Some
 // parts are FFmpeg's (tests/fixtures/sounds/ogg/).
@@ -290,6 +291,51 @@ TEST(OggChain, AFileWithMoreThanEightPagesOfOtherStreamsIsRefused) {
       {"a stream of 3 pages in each of two parts",
        ogg_multiplexed(first, ogg_other_stream(98, 3)) + ogg_multiplexed(second, ogg_other_stream(99, 3)),
        first + second},
+  };
+  for (const auto& c : playing) {
+    SCOPED_TRACE(c.what);
+    expectPlaysAs(c.bytes, c.playsAs);
+  }
+}
+
+// A stream of `pages` pages, its header `header`, then packets of 40,000
+// bytes of capture patterns, which libogg searches where a step back starts
+// inside one.
+std::string capturesInPages(const std::string& header, size_t pages) {
+  std::vector<std::string> packets(pages, ogg_dense_captures(false, 40000).substr(0, 40000));
+  packets[0] = header;
+  return encode_ogg_pages(99, packets);
+}
+
+// Pages of other streams after a part's last Vorbis page cost libvorbisfile
+// a step back over 64 KiB for each past the first 64 KiB, at every play;
+// among the part's pages they cost nothing. A file whose steps, with its
+// damage, cost more than twice checksumming it and a megabyte is refused.
+TEST(OggChain, PagesAfterAPartAreBoundedByTheirStepsBack) {
+  const std::string tenSeconds = part(44100, 2, 441000, 1);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      {"a stream of another kind, 3,000 tiny pages after the part's",
+       ogg_multiplexed(tenSeconds, ogg_other_stream(99, 3000))},
+      {"a stream of another kind, 8 pages holding capture patterns after the part's",
+       ogg_multiplexed(tenSeconds, capturesInPages("a header", 8))},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.what);
+    std::string why;
+    EXPECT_EQ(snd_decode_ogg("sounds\\chain.ogg", c.bytes, why), nullptr);
+    EXPECT_EQ(why, "pages of other streams after the audio too costly to search");
+  }
+
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string playsAs;
+  } playing[] = {
+      {"a stream of another kind, 8 pages of 60,000 bytes after the part's",
+       ogg_multiplexed(tenSeconds, ogg_other_stream(99, 8, 60000)), tenSeconds},
   };
   for (const auto& c : playing) {
     SCOPED_TRACE(c.what);
