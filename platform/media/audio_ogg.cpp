@@ -25,11 +25,11 @@ constexpr int64_t kMaxSeconds = 3 * 60 * 60;
 // overflow the stack. Files joined by tools have a few parts; a file of more
 // than this is not opened.
 constexpr size_t kMaxParts = 16;
-// Sound: to find where a part ends, libvorbisfile steps back from its end a
-// page at a time over pages of other streams multiplexed with it, reading
-// 64 KiB back at each step, at every play: a megabyte of tiny pages takes
-// seconds. Sound files have no other stream, or a small one (a skeleton of a
-// few pages); a file with more pages of other streams than this is not opened.
+// Sound: besides what the decoder's steps back over them cost (see
+// snd_decode_ogg), pages of streams other than the Vorbis parts are bounded
+// by count, but for the video of a clip, whose pages may be many. Sound files
+// have no other stream, or a small one (a skeleton of a few pages); a file
+// with more pages of streams of other kinds than this is not opened.
 constexpr size_t kMaxForeignPages = 8;
 
 size_t streamRead(void* buffer, size_t size, size_t count, void* source) {

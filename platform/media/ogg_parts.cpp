@@ -37,13 +37,26 @@ bool firstPageAt(std::string_view bytes, size_t at) {
   return (static_cast<unsigned char>(bytes[at + kTypeAt]) & kFirstPage) != 0;
 }
 
-// Whether the page at `at` of `length` bytes begins a Vorbis stream: its
-// body starts with the identification header.
-bool vorbisFirstPageAt(std::string_view bytes, size_t at, size_t length) {
-  constexpr std::string_view kIdentification("\x01vorbis", 7);
+// Whether the page at `at` of `length` bytes begins a stream whose body
+// starts with `identification`.
+bool firstPageHolds(std::string_view bytes, size_t at, size_t length, std::string_view identification) {
   const size_t body = kFixedHeader + static_cast<unsigned char>(bytes[at + kSegmentsAt]);
-  return firstPageAt(bytes, at) && length - body >= kIdentification.size() &&
-         bytes.compare(at + body, kIdentification.size(), kIdentification) == 0;
+  return firstPageAt(bytes, at) && length - body >= identification.size() &&
+         bytes.compare(at + body, identification.size(), identification) == 0;
+}
+
+bool vorbisFirstPageAt(std::string_view bytes, size_t at, size_t length) {
+  return firstPageHolds(bytes, at, length, std::string_view("\x01vorbis", 7));
+}
+
+// Whether the page begins the video of a clip, Theora or VP8, as FFmpeg
+// writes them into Ogg.
+bool videoFirstPageAt(std::string_view bytes, size_t at, size_t length) {
+  return firstPageHolds(bytes, at, length, "\x80theora") || firstPageHolds(bytes, at, length, "OVP80\x01");
+}
+
+bool holds(const std::vector<uint32_t>& serials, uint32_t serial) {
+  return std::find(serials.begin(), serials.end(), serial) != serials.end();
 }
 
 uint32_t serialAt(std::string_view bytes, size_t at) {
@@ -224,6 +237,7 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
   uint32_t serialBefore = 0;
   bool firstBefore = false;  // whether the page before begins a stream
   std::vector<uint32_t> vorbisSerials;
+  std::vector<uint32_t> videoSerials;
   bool partVorbis = false;  // whether the part has a Vorbis stream: libvorbisfile plays the first
   uint32_t partSerial = 0;  // its serial
   TTailSteps tail(view, budget);
@@ -294,7 +308,9 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
       vorbisSerials.push_back(serialBefore);
       if (!partVorbis) partSerial = serialBefore;
       partVorbis = true;
-    } else if (std::find(vorbisSerials.begin(), vorbisSerials.end(), serialBefore) == vorbisSerials.end()) {
+    } else if (videoFirstPageAt(view, at, length)) {
+      videoSerials.push_back(serialBefore);
+    } else if (!holds(vorbisSerials, serialBefore) && !holds(videoSerials, serialBefore)) {
       ++walk.foreign;
     }
     if (partVorbis && partSerial == serialBefore)

@@ -9,7 +9,7 @@ struct OggParts {
   size_t end = 0;              // where the bytes a decoder is to be given end
   bool tooCostly = false;      // libogg's search would cost too much
   bool tailTooCostly = false;  // so would libvorbisfile's steps back over the ends of parts
-  size_t foreign = 0;          // pages of streams other than a Vorbis part's
+  size_t foreign = 0;          // pages of streams other than a Vorbis part's or a video
 };
 
 // The pages of `bytes` marked as the first page of a stream, counted while
@@ -40,7 +40,8 @@ struct OggParts {
 //
 // Bytes past `end` (no whole page starts there, and no search before it
 // needs them) are better not given to a decoder. The pages it walks whose
-// serial is not that of a Vorbis part (one whose first page holds the
-// identification header) are counted in `foreign`, up to where it stops. In
-// time linear in the size.
+// serial is neither that of a Vorbis stream (one whose first page holds the
+// identification header) nor of a video (a first page holding Theora's or
+// VP8's) are counted in `foreign`, up to where it stops. In time linear in
+// the size.
 OggParts ogg_count_parts(const std::string& bytes, size_t limit);

@@ -237,6 +237,15 @@ TEST_F(AudioTest, AnOggWithMoreThanEightPagesOfOtherStreamsIsNotLoaded) {
             std::vector<std::string>{"sound not loaded: sounds\\multiplexed.ogg (more than 8 pages of other streams)"});
 }
 
+// A part with a video whose 9,000 tiny pages after the part's would cost the
+// decoder seconds of steps back at every play: a sound not loaded.
+TEST_F(AudioTest, AnOggWithAVideoTooCostlyToStepBackOverIsNotLoaded) {
+  const std::string vorbis = encode_ogg(22050, 1, std::vector<float>(300, 0.1f), 1);
+  EXPECT_EQ(load("clip.ogg", ogg_multiplexed(vorbis, ogg_video_stream(99, 9000, 10))), nullptr);
+  EXPECT_EQ(printed, std::vector<std::string>{"sound not loaded: sounds\\clip.ogg (pages of other streams after the "
+                                              "audio too costly to search)"});
+}
+
 TEST_F(AudioTest, AMissingSoundIsLoggedOnceAndGivesAnInertChannel) {
   EXPECT_EQ(snd_load_sound("sounds\\nothere.ogg", 0), nullptr);
   EXPECT_EQ(snd_load_sound("sounds\\nothere.ogg", 0), nullptr);

@@ -4,8 +4,8 @@
 // than 16 parts is not opened, nor one whose damage, or whose pages of other
 // streams after a part's last Vorbis page, the decoder would step back over
 // at too great a cost, nor one with more than 8 pages of streams other than
-// its Vorbis parts; bytes after the last page are not given to it. Some
-// parts are FFmpeg's (tests/fixtures/sounds/ogg/).
+// its Vorbis parts and a clip's video; bytes after the last page are not
+// given to it. Some parts and clips are FFmpeg's (tests/fixtures/sounds/ogg/).
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -298,6 +298,17 @@ TEST(OggChain, AFileWithMoreThanEightPagesOfOtherStreamsIsRefused) {
   }
 }
 
+// The sound of a video clip as FFmpeg writes it, the video's pages among the
+// audio's and after them: it plays every sample of its audio alone.
+TEST(OggChain, AClipPlaysAsItsAudioAlone) {
+  const std::string audio = fixture_bytes("sounds/ogg/clip_audio.ogg");
+  ASSERT_EQ(decode(audio)->Frames(), 220500);
+  for (const char* clip : {"video_first", "audio_first", "video_tail", "vp8_tail"}) {
+    SCOPED_TRACE(clip);
+    expectPlaysAs(fixture_bytes(std::string("sounds/ogg/clip_") + clip + ".ogg"), audio);
+  }
+}
+
 // A stream of `pages` pages, its header `header`, then packets of 40,000
 // bytes of capture patterns, which libogg searches where a step back starts
 // inside one.
@@ -310,13 +321,35 @@ std::string capturesInPages(const std::string& header, size_t pages) {
 // Pages of other streams after a part's last Vorbis page cost libvorbisfile
 // a step back over 64 KiB for each past the first 64 KiB, at every play;
 // among the part's pages they cost nothing. A file whose steps, with its
-// damage, cost more than twice checksumming it and a megabyte is refused.
+// damage, cost more than twice checksumming it and a megabyte is refused; a
+// video is bounded by that alone.
 TEST(OggChain, PagesAfterAPartAreBoundedByTheirStepsBack) {
+  const std::string first = part(22050, 1, 300, 1);
+  const std::string second = part(22050, 1, 300, 2);
   const std::string tenSeconds = part(44100, 2, 441000, 1);
+  const std::string tenMore = part(44100, 2, 441000, 2);
+  const std::string tiny = ogg_video_stream(99, 3000);
+  // After a part, within the bound, but not with as much again.
+  const std::string nearTheBound = ogg_video_stream(99, 32, 4000);
+  // A search among the part's pages, within the bound alone.
+  const size_t lastPage = ogg_page_starts(tenSeconds).back();
+  const std::string damaged = tenSeconds.substr(0, lastPage) + std::string(20000, 'O') + tenSeconds.substr(lastPage);
   const struct {
     const char* what;
     std::string bytes;
   } refused[] = {
+      {"9,000 pages of 10 bytes after a part", ogg_multiplexed(first, ogg_video_stream(99, 9000, 10))},
+      {"3,000 tiny pages after the part's", ogg_multiplexed(tenSeconds, tiny)},
+      {"64 pages of 4,000 bytes after the part's", ogg_multiplexed(tenSeconds, ogg_video_stream(99, 64, 4000))},
+      {"VP8, 3,000 tiny pages after the part's",
+       ogg_multiplexed(tenSeconds, ogg_video_stream(99, 3000, 1, "OVP80\x01"))},
+      {"3,000 tiny pages after the first of two parts", ogg_multiplexed(tenSeconds, tiny) + second},
+      {"3,000 tiny pages after the second of two parts", first + ogg_multiplexed(tenMore, tiny)},
+      {"32 pages of 4,000 bytes after each of two parts",
+       ogg_multiplexed(tenSeconds, nearTheBound) + ogg_multiplexed(tenMore, ogg_video_stream(98, 32, 4000))},
+      {"32 pages of 4,000 bytes after the part's, and damage among them", ogg_multiplexed(damaged, nearTheBound)},
+      {"16 pages holding capture patterns after the part's",
+       ogg_multiplexed(tenSeconds, capturesInPages("\x80theora", 16))},
       {"a stream of another kind, 3,000 tiny pages after the part's",
        ogg_multiplexed(tenSeconds, ogg_other_stream(99, 3000))},
       {"a stream of another kind, 8 pages holding capture patterns after the part's",
@@ -334,6 +367,17 @@ TEST(OggChain, PagesAfterAPartAreBoundedByTheirStepsBack) {
     std::string bytes;
     std::string playsAs;
   } playing[] = {
+      {"10 pages", ogg_multiplexed(tenSeconds, ogg_video_stream(99, 10)), tenSeconds},
+      {"9,000 tiny pages among the part's", ogg_multiplexed(tenSeconds, ogg_video_stream(99, 9000), true), tenSeconds},
+      {"2,000 tiny pages after the part's, within 64 KiB of its last",
+       ogg_multiplexed(tenSeconds, ogg_video_stream(99, 2000)), tenSeconds},
+      {"32 pages of 4,000 bytes after the part's", ogg_multiplexed(tenSeconds, nearTheBound), tenSeconds},
+      {"VP8, 9,000 tiny pages among the part's",
+       ogg_multiplexed(tenSeconds, ogg_video_stream(99, 9000, 1, "OVP80\x01"), true), tenSeconds},
+      {"a video in each of two parts",
+       ogg_multiplexed(first, ogg_video_stream(98, 1000)) + ogg_multiplexed(second, ogg_video_stream(99, 1000)),
+       first + second},
+      {"damage among the part's pages", damaged, tenSeconds},
       {"a stream of another kind, 8 pages of 60,000 bytes after the part's",
        ogg_multiplexed(tenSeconds, ogg_other_stream(99, 8, 60000)), tenSeconds},
   };

@@ -53,10 +53,20 @@ std::string ogg_dense_captures(bool firstOfStream, size_t bytes) {
   return ogg_repeated(header, bytes);
 }
 
-std::string ogg_other_stream(int serial, size_t pages, size_t packetBytes) {
+namespace {
+std::string streamOf(int serial, size_t pages, size_t packetBytes, const std::string& header) {
   std::vector<std::string> packets(pages, std::string(packetBytes, 'x'));
-  packets[0] = "a header";
+  packets[0] = header;
   return encode_ogg_pages(serial, packets);
+}
+}  // namespace
+
+std::string ogg_other_stream(int serial, size_t pages, size_t packetBytes) {
+  return streamOf(serial, pages, packetBytes, "a header");
+}
+
+std::string ogg_video_stream(int serial, size_t pages, size_t packetBytes, const std::string& identification) {
+  return streamOf(serial, pages, packetBytes, identification + " header");
 }
 
 std::string ogg_multiplexed(const std::string& vorbis, const std::string& other, bool spread) {

@@ -22,6 +22,10 @@ std::string ogg_dense_captures(bool firstOfStream, size_t bytes);
 // A stream of `serial`, not Vorbis, of `pages` pages: a header, then packets
 // of `packetBytes` bytes, one a page.
 std::string ogg_other_stream(int serial, size_t pages, size_t packetBytes = 1);
+// The same, as the video of a clip: its header begins as `identification`,
+// Theora's by default (VP8's is "OVP80\x01").
+std::string ogg_video_stream(int serial, size_t pages, size_t packetBytes = 1,
+                             const std::string& identification = "\x80theora");
 // `vorbis` with `other` multiplexed into it: the other's first page beside
 // the Vorbis part's, its other pages after the last Vorbis page or, spread,
 // among the Vorbis pages before it.
