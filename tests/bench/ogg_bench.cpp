@@ -3,8 +3,9 @@
 // file of 17 parts, which is refused before it is opened; the count of parts
 // through a file out of step after its first part; and loading files of
 // 1 MiB with garbage full of capture patterns or tiny pages of another
-// stream, refused, against a plain file of 1 MiB and one with as many pages
-// of another stream as a file may have.
+// stream or of a video, refused, against a plain file of 1 MiB, one with as
+// many pages of another stream as a file may have and one with as many pages
+// of a video after its part as the decoder's steps back over them allow.
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,18 @@ std::string plainOfLength(size_t target) {
 
 constexpr size_t kMegabyte = 1u << 20;
 
+// A part of 768 KiB, then as many pages of a video of 4,000 bytes after its
+// last page as load: the steps back over them cost about the most a file may.
+std::string videoAtTheBound() {
+  const std::string part = plainOfLength(kMegabyte - kMegabyte / 4);
+  std::string last;
+  for (size_t pages = 2;; ++pages) {
+    std::string bytes = ogg_multiplexed(part, ogg_video_stream(99, pages, 4000));
+    if (!load(bytes)) return last;
+    last = std::move(bytes);
+  }
+}
+
 struct Megabyte {
   const char* what;
   std::string bytes;
@@ -150,6 +163,9 @@ const std::vector<Megabyte>& megabytes() {
         // As many as a file may have, each of 60,000 bytes.
         {"8 pages of another stream (loads)",
          ogg_multiplexed(plainOfLength(kMegabyte - 7 * 60000), ogg_other_stream(99, 8, 60000))},
+        {"tiny pages of a video after a part",
+         ogg_multiplexed(first, ogg_video_stream(99, (garbage + second.size()) / 29 + 1))},
+        {"a video after a part at the bound (loads)", videoAtTheBound()},
     };
   }();
   return files;
@@ -162,7 +178,7 @@ void BM_OggLoadMegabyte(benchmark::State& state) {
   state.SetLabel(std::string(file.what) + (load(file.bytes) ? ", loaded" : ", refused"));
   state.counters["bytes"] = static_cast<double>(file.bytes.size());
 }
-BENCHMARK(BM_OggLoadMegabyte)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OggLoadMegabyte)->DenseRange(0, 9)->Unit(benchmark::kMicrosecond);
 
 // Each play of the files that load: a decoder opened over the bytes.
 void BM_OggOpenReaderMegabyte(benchmark::State& state) {
@@ -171,7 +187,8 @@ void BM_OggOpenReaderMegabyte(benchmark::State& state) {
   if (!sound) throw std::runtime_error("the benchmark's sound did not load");
   for (auto _ : state) benchmark::DoNotOptimize(sound->OpenReader());
   state.SetLabel(file.what);
+  state.counters["bytes"] = static_cast<double>(file.bytes.size());
 }
-BENCHMARK(BM_OggOpenReaderMegabyte)->Arg(0)->Arg(5)->Arg(7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OggOpenReaderMegabyte)->Arg(0)->Arg(5)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
