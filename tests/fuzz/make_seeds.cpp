@@ -142,6 +142,8 @@ void sounds(const fs::path& game) {
   std::string chain;
   for (int serial = 1; serial <= 17; ++serial) chain += encode_ogg(22050, 1, std::vector<float>(200, 0.1f), serial);
   put("ogg", "chain_of_17", chain);
+  // The sound of a clip, its video's pages among and after the audio's.
+  put("ogg", "clip_video_tail", fixture_bytes("sounds/ogg/clip_video_tail.ogg"));
   put("wav", "mono8", make_wav_bytes(11025, 1, 8, 200));
   put("wav", "stereo16", make_wav_bytes(22050, 2, 16, 300));
   put("wav", "empty", make_wav_bytes(22050, 1, 16, 0));
