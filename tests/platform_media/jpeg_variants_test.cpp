@@ -1,6 +1,6 @@
-// JPEG forms the shared writer does not make: CMYK and YCCK, as image tools
-// write them and through libjpeg, all read as opaque RGB; a colour space of
-// another component count stays refused.
+// JPEGs of inks, CMYK and YCCK, as image tools write them and as written
+// from raw samples, all read as opaque RGB; a colour space of another
+// component count stays refused.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,12 @@
 
 #include <jpeglib.h>
 
-#include <cstdlib>
+#include <vector>
 
 #include "media_fixture.h"
 #include "platform/image.h"
 #include "support/fixture_files.h"
+#include "tools/encoders/encoders.h"
 
 namespace {
 
@@ -55,41 +56,16 @@ struct JpegForm {
 
 // The stored samples of four 16x16 blocks side by side, and ImageMagick's
 // reading of each (an inverted CMYK sample set: C, M, Y, K).
-constexpr JSAMPLE kSamples[4][4] = {{255, 255, 255, 255}, {200, 100, 30, 220}, {255, 0, 128, 128}, {40, 240, 160, 0}};
+constexpr uint8_t kSamples[4][4] = {{255, 255, 255, 255}, {200, 100, 30, 220}, {255, 0, 128, 128}, {40, 240, 160, 0}};
 constexpr uint32_t kRead[4] = {0xFFFFFFFFu, 0xFFAC5619u, 0xFF800040u, 0xFF000000u};
 
-// A 64x16 picture of the four blocks at quality 100, of up to four
-// components.
+// A 64x16 picture of the four blocks, of up to four components.
 std::string write(const JpegForm& form) {
-  jpeg_compress_struct cinfo{};
-  jpeg_error_mgr jerr{};
-  cinfo.err = jpeg_std_error(&jerr);  // the forms are valid, so libjpeg never fails here
-  jpeg_create_compress(&cinfo);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = 64;
-  cinfo.image_height = 16;
-  cinfo.input_components = form.components;
-  cinfo.in_color_space = form.components == 4 ? JCS_CMYK : JCS_UNKNOWN;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_colorspace(&cinfo, form.space);
-  cinfo.write_Adobe_marker = form.adobeMarker ? TRUE : FALSE;
-  jpeg_set_quality(&cinfo, 100, TRUE);
-  if (form.progressive) jpeg_simple_progression(&cinfo);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row(64 * static_cast<size_t>(form.components));
-  for (size_t x = 0; x < 64; ++x)
-    for (int c = 0; c < form.components; ++c) row[x * form.components + c] = kSamples[x / 16][c];
-  for (int y = 0; y < 16; ++y) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&cinfo, rows, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  std::string out(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return out;
+  std::vector<uint8_t> samples;
+  for (size_t y = 0; y < 16; ++y)
+    for (size_t x = 0; x < 64; ++x)
+      for (int c = 0; c < form.components; ++c) samples.push_back(kSamples[x / 16][c]);
+  return encode_jpeg_samples(64, 16, form.components, samples, form.space, form.adobeMarker, form.progressive);
 }
 
 TEST_F(JpegVariantTest, FourComponentsReadAsInvertedCmykAndOtherCountsAreRefused) {

@@ -26,6 +26,12 @@ std::string encode_png(int32_t width, int32_t height, PngFormat format, const st
 // `progressive`, libjpeg's usual progressive scans (ten for colour).
 std::string encode_jpeg(int32_t width, int32_t height, const std::vector<uint32_t>& pixels, int quality, bool grey,
                         bool progressive = false);
+// Raw samples, `components` a pixel (1 ... 4, rows from the top), at quality
+// 100, stored in libjpeg's colour space `stored` (a J_COLOR_SPACE value:
+// JCS_CMYK or JCS_YCCK for four samples of CMYK, JCS_UNKNOWN for any count
+// as given), with Adobe's marker where `adobeMarker`.
+std::string encode_jpeg_samples(int32_t width, int32_t height, int components, const std::vector<uint8_t>& samples,
+                                int stored, bool adobeMarker, bool progressive = false);
 
 struct BmpLayout {
   int32_t width = 1;
