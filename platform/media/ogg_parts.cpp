@@ -284,14 +284,15 @@ OggParts ogg_count_parts(const std::string& bytes, size_t limit) {
       at = search.found;
       const size_t stretch = at - start;
       const uint64_t pass = search.cost + stretch / kBytesPerCost;
+      const uint64_t passes = pass * (stretch / kBackStep + 1);
       const bool searchedBack = !pageBefore || firstPageAt(view, at) || serialAt(view, at) != serialBefore ||
                                 search.reach > view.size();
-      spent += searchedBack ? pass * (stretch / kBackStep + 1) : pass;
+      spent += searchedBack ? passes : pass;
       if (spent > budget) {
         walk.tooCostly = true;
         return walk;
       }
-      tail.OutOfStep(start, at, pass * (stretch / kBackStep + 1));
+      tail.OutOfStep(start, at, passes);
       walk.end = std::max(walk.end, std::min(search.reach, view.size()));
     } else if (firstPageAt(view, at) && ++walk.count > limit) {
       return walk;

@@ -47,12 +47,9 @@ BENCHMARK(BM_PlainLevelUtf16)->Unit(benchmark::kMillisecond);
 
 // UCS-4 and EBCDIC (its declaration naming the code page), converted before
 // the scan: a plain level at the cap, and too many attributes refused.
+// Named in the declaration but for UCS-4, which its first bytes show.
 std::string inEncoding(const std::string& ascii, const char* encoding) {
-  std::string text = ascii;
-  if (std::string_view(encoding) != "UCS-4BE") {
-    text.insert(text.find("?>"), std::string(" encoding=\"") + encoding + "\"");
-  }
-  return converted_to(text, encoding);
+  return in_encoding(ascii, encoding, std::string_view(encoding) != "UCS-4BE");
 }
 
 void BM_PlainLevelIn(benchmark::State& state, const char* encoding) {

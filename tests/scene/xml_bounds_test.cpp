@@ -102,24 +102,20 @@ TEST(XmlBounds, EachFormIsReadUpToItsBoundAndRefusedPastIt) {
 // size cap in UCS-4.
 TEST(XmlBounds, Ucs4AndEbcdicAreCountedOnTheConvertedText) {
   constexpr std::string_view kPlain = "<?xml version=\"1.0\"?>";
-  const auto in = [kPlain](const std::string& ascii, const char* encoding, bool declared) {
-    std::string text = ascii;
-    if (declared) text.replace(0, kPlain.size(), "<?xml version=\"1.0\" encoding=\"" + std::string(encoding) + "\"?>");
-    return converted_to(text, encoding);
-  };
   for (const Bound& b : kBounds) {
     ASSERT_TRUE(costly_level(b.form, 1).starts_with(kPlain) && costly_save(b.form, 1).starts_with(kPlain));
     for (const char* encoding : {"UCS-4BE", "IBM037", "IBM1047"}) {
       const bool ucs4 = std::string_view(encoding) == "UCS-4BE";
       if (ucs4 && b.form == CostlyForm::DistinctNames) continue;
       const std::string where = std::string(b.what) + " in " + encoding;
-      EXPECT_TRUE(levelReads(in(costly_level(b.form, b.levelBound), encoding, !ucs4))) << where;
-      EXPECT_FALSE(levelReads(in(costly_level(b.form, b.levelBound + 1), encoding, !ucs4))) << where;
+      EXPECT_TRUE(levelReads(in_encoding(costly_level(b.form, b.levelBound), encoding, !ucs4))) << where;
+      EXPECT_FALSE(levelReads(in_encoding(costly_level(b.form, b.levelBound + 1), encoding, !ucs4))) << where;
       const bool doctype = b.form == CostlyForm::Enumeration || b.form == CostlyForm::NotationEnumeration;
-      EXPECT_EQ(saveOutcome(in(costly_save(b.form, b.saveBound), encoding, !ucs4)),
+      EXPECT_EQ(saveOutcome(in_encoding(costly_save(b.form, b.saveBound), encoding, !ucs4)),
                 doctype ? "document has a DOCTYPE" : "read")
           << where;
-      EXPECT_EQ(saveOutcome(in(costly_save(b.form, b.saveBound + 1), encoding, !ucs4)), b.saveRefusal) << where;
+      EXPECT_EQ(saveOutcome(in_encoding(costly_save(b.form, b.saveBound + 1), encoding, !ucs4)), b.saveRefusal)
+          << where;
     }
   }
 }

@@ -126,3 +126,9 @@ std::string converted_to(const std::string& utf8, const char* encoding) {
   out.resize(out.size() - outLeft);
   return out;
 }
+
+std::string in_encoding(const std::string& ascii, const char* encoding, bool declared) {
+  std::string text = ascii;
+  if (declared) text.insert(text.find("?>"), std::string(" encoding=\"") + encoding + "\"");
+  return converted_to(text, encoding);
+}

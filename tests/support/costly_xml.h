@@ -37,3 +37,6 @@ std::string utf16_of(const std::string& ascii, bool bigEndian = false);
 // A UTF-8 text in another encoding, converted by the C library (iconv);
 // throws std::runtime_error where it cannot be.
 std::string converted_to(const std::string& utf8, const char* encoding);
+// An ASCII text that begins with an XML declaration naming no encoding, in
+// `encoding`; where `declared`, the declaration names it.
+std::string in_encoding(const std::string& ascii, const char* encoding, bool declared);
